@@ -1,0 +1,43 @@
+// The one place where text changes encoding: CP932 (Shift-JIS with the
+// Windows extensions, what the document file and the page layout hold) to
+// UTF-8 and back.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/expected.h"
+
+namespace ktr {
+
+struct Cp932Error {
+  enum class Kind {
+    Unrepresentable,  // a character CP932 has no code for (encoding)
+    InvalidByte,      // a byte sequence that is not CP932 (decoding)
+    InvalidUtf8,      // a byte sequence that is not UTF-8 (encoding)
+    Truncated,        // the text ends inside a character
+  };
+  Kind kind;
+  std::size_t offset;       // byte offset of the offending character in the input
+  std::string character;    // the offending character as UTF-8 (empty when it has none)
+
+  std::string Describe() const;  // Japanese, for messages
+};
+
+// UTF-8 → CP932. Fails on the first character CP932 cannot hold.
+Expected<std::string, Cp932Error> Utf8ToCp932(std::string_view utf8);
+
+// CP932 → UTF-8. Fails on the first byte that is not CP932.
+Expected<std::string, Cp932Error> Cp932ToUtf8(std::string_view cp932);
+
+// UTF-16LE code units (the wide strings of older files) → CP932.
+Expected<std::string, Cp932Error> Utf16LeToCp932(std::string_view utf16le);
+
+// CP932 → UTF-8 for display: every invalid byte becomes U+FFFD, never fails.
+std::string Cp932ToUtf8Lossy(std::string_view cp932);
+
+// The CP932 bytes of a UTF-8 literal from the source, converted once and kept.
+// Only for the program's own texts, which are known to be representable.
+const std::string& Sjis(const char* utf8Literal);
+
+}  // namespace ktr
