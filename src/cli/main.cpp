@@ -15,6 +15,8 @@ struct CommandEntry {
 constexpr CommandEntry kCommands[] = {
     {"dump", ktr::cli::DumpCommand, "dump FILE [--old-layout]"},
     {"convert", ktr::cli::ConvertCommand, "convert IN OUT [--old-layout]"},
+    {"render", ktr::cli::RenderCommand,
+     "render FILE --page ID [--sheet N] (--pdf OUT | --png OUT [--dpi N]) [--old-layout]"},
 };
 
 void PrintUsage() {
