@@ -36,7 +36,8 @@ BENCHMARK(BM_Page<NullDc>)->Arg(kPageTable1)->Arg(kPageEquityAdvice)->Arg(18);
 
 void BM_ParagraphFlow(benchmark::State& state) {
   std::string text;
-  for (int i = 0; i < 20; ++i) text += Sjis("自己資本は、経営状況評点Ｙにおきまして、財務健全性の指標に使用されています。");
+  for (int i = 0; i < 20; ++i)
+    text += Sjis("自己資本は、経営状況評点Ｙにおきまして、財務健全性の指標に使用されています。");
   for (auto _ : state) {
     NullDc dc;
     TextFrame frame;

@@ -9,11 +9,11 @@
 
 namespace ktr {
 
-void DrawSocialAdvice(Dc& dc, PageState& state);         // 11
-void DrawProfitabilityAdvice(Dc& dc, PageState& state);  // 12
-void DrawReceivablesAdvice(Dc& dc, PageState& state);    // 13
-void DrawInterestAdvice(Dc& dc, PageState& state);       // 14
-void DrawEquityAdvice(Dc& dc, PageState& state);         // 15
+void DrawSocialAdvice(Dc& dc, PageState& state);           // 11
+void DrawProfitabilityAdvice(Dc& dc, PageState& state);    // 12
+void DrawReceivablesAdvice(Dc& dc, PageState& state);      // 13
+void DrawInterestAdvice(Dc& dc, PageState& state);         // 14
+void DrawEquityAdvice(Dc& dc, PageState& state);           // 15
 void DrawIndicatorExplanations(Dc& dc, PageState& state);  // 17
 
 // Pages 18–27: the 4-k.1 / 4-k.2 page for the k-th advice work type. Prints

@@ -43,7 +43,9 @@ int RenderCommand(Args& args) {
   const std::string& file = args.Rest()[0];
 
   const auto page = ParseNumber(*pageText);
-  if (!page || !HasPage(*page)) return Fail(file + ": --page " + *pageText + " のページはありません");
+  if (!page || !HasPage(*page)) {
+    return Fail(file + ": --page " + *pageText + " のページはありません");
+  }
   const auto sheet = sheetText ? ParseNumber(*sheetText) : std::optional<int>(1);
   if (!sheet) return Fail(file + ": --sheet " + *sheetText + " は数ではありません");
   const auto dpi = dpiText ? ParseNumber(*dpiText) : std::optional<int>(150);
@@ -66,8 +68,8 @@ int RenderCommand(Args& args) {
 
 #if KTR_WITH_QT
   const auto draw = [&view](Dc& dc, int s) { view.OnDraw(dc, s); };
-  const auto written = pdf ? WritePdf(*pdf, *sheet, *sheet, draw)
-                           : WritePng(*png, *dpi, *sheet, true, draw);
+  const auto written =
+      pdf ? WritePdf(*pdf, *sheet, *sheet, draw) : WritePng(*png, *dpi, *sheet, true, draw);
   if (!written) return Fail(written.error());
   return kExitOk;
 #else

@@ -18,8 +18,8 @@ struct Cp932Error {
     Truncated,        // the text ends inside a character
   };
   Kind kind;
-  std::size_t offset;       // byte offset of the offending character in the input
-  std::string character;    // the offending character as UTF-8 (empty when it has none)
+  std::size_t offset;     // byte offset of the offending character in the input
+  std::string character;  // the offending character as UTF-8 (empty when it has none)
 
   std::string Describe() const;  // Japanese, for messages
 };

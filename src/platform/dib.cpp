@@ -27,10 +27,14 @@ void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
 
 std::uint32_t DefaultColorCount(int bitCount) {
   switch (bitCount) {
-    case 1: return 2;
-    case 4: return 16;
-    case 8: return 256;
-    default: return 0;
+    case 1:
+      return 2;
+    case 4:
+      return 16;
+    case 8:
+      return 256;
+    default:
+      return 0;
   }
 }
 
@@ -39,8 +43,7 @@ std::uint32_t DefaultColorCount(int bitCount) {
 void CDib::Empty() { *this = CDib(); }
 
 Expected<Done, std::string> CDib::Adopt(std::span<const std::uint8_t> headerAndTable,
-                                        std::span<const std::uint8_t> pixels,
-                                        const char* error) {
+                                        std::span<const std::uint8_t> pixels, const char* error) {
   Empty();
   const auto fail = [&] {
     Empty();
@@ -170,25 +173,31 @@ Colour CDib::PixelColour(int column, int rowFromTop) const {
   if (column < 0 || rowFromTop < 0 || column >= size.width || rowFromTop >= size.height) {
     return kBlack;
   }
-  const std::size_t row = static_cast<std::size_t>(height_ > 0 ? size.height - 1 - rowFromTop
-                                                                : rowFromTop);
+  const std::size_t row =
+      static_cast<std::size_t>(height_ > 0 ? size.height - 1 - rowFromTop : rowFromTop);
   const std::uint8_t* p = bits_.data() + row * stride_;
   const auto col = static_cast<std::size_t>(column);
   const auto fromTable = [&](std::size_t index) {
     return index < colorTable_.size() ? colorTable_[index] : kBlack;
   };
   switch (bitCount_) {
-    case 1: return fromTable((p[col / 8] >> (7 - col % 8)) & 1);
-    case 4: return fromTable((p[col / 2] >> (col % 2 == 0 ? 4 : 0)) & 0xF);
-    case 8: return fromTable(p[col]);
+    case 1:
+      return fromTable((p[col / 8] >> (7 - col % 8)) & 1);
+    case 4:
+      return fromTable((p[col / 2] >> (col % 2 == 0 ? 4 : 0)) & 0xF);
+    case 8:
+      return fromTable(p[col]);
     case 16: {
       const unsigned v = p[2 * col] | (p[2 * col + 1] << 8);
       const auto five = [](unsigned x) { return static_cast<std::uint8_t>((x & 31) * 255 / 31); };
       return Rgb(five(v >> 10), five(v >> 5), five(v));
     }
-    case 24: return Rgb(p[3 * col + 2], p[3 * col + 1], p[3 * col]);
-    case 32: return Rgb(p[4 * col + 2], p[4 * col + 1], p[4 * col]);
-    default: return kBlack;
+    case 24:
+      return Rgb(p[3 * col + 2], p[3 * col + 1], p[3 * col]);
+    case 32:
+      return Rgb(p[4 * col + 2], p[4 * col + 1], p[4 * col]);
+    default:
+      return kBlack;
   }
 }
 

@@ -56,9 +56,8 @@ void RecordingDc::Ellipse(int left, int top, int right, int bottom) {
 
 void RecordingDc::StretchDib(const CDib&, int x, int y, int width, int height) {
   const auto far = [](int a, int b) {
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b,
-                                                     std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+    return static_cast<int>(std::clamp<std::int64_t>(
+        std::int64_t{a} + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   };
   Add(Drawn::Kind::Dib).points = {{x, y}, {far(x, width), far(y, height)}};
 }

@@ -65,7 +65,7 @@ struct LayoutValues {
   int detailRightLeft = 6518;  // W and business-condition sections
   int detailMiddleLeft = 6022;
   // The remaining fixed section distances, in the order the sections use them.
-  std::array<int, 11> sectionDistances{-1440, 1320, 990, 2640, -900, -720,
+  std::array<int, 11> sectionDistances{-1440, 1320, 990,   2640, -900, -720,
                                        1980,  4620, -3780, 2970, 1650};
 
   // Advice pages.

@@ -33,8 +33,7 @@ int ShrinkUntil(Dc& dc, int size, int maxWidth, Width width) {
 
 }  // namespace
 
-void PutInteger(Dc& dc, std::int32_t value, int rightX, int y, int maxWidth, int height,
-                int size) {
+void PutInteger(Dc& dc, std::int32_t value, int rightX, int y, int maxWidth, int height, int size) {
   int commas = 0;
   const std::string s = GroupDigits(value, &commas);
   MeasureCell(dc, size);

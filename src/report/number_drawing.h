@@ -11,8 +11,7 @@ namespace ktr {
 // The grouped digits of value; y is the cell's row position and height the
 // distance the text is dropped into it. Commas are narrower than a digit
 // cell, so the text moves left by a third of a cell per pair of commas.
-void PutInteger(Dc& dc, std::int32_t value, int rightX, int y, int maxWidth, int height,
-                int size);
+void PutInteger(Dc& dc, std::int32_t value, int rightX, int y, int maxWidth, int height, int size);
 
 // value with decimals (1…7) decimals; the fraction is set two sizes smaller
 // and ends a quarter cell before rightX. Other decimals draw nothing.

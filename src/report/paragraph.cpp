@@ -32,8 +32,8 @@ std::size_t HangingBytes(std::string_view line) {
   for (const std::string& s : kHangingPairs) {
     if (line.starts_with(s)) return 4;
   }
-  static const std::array<std::string, 6> kLineStart = {
-      Sjis("、"), Sjis("。"), Sjis("？"), Sjis("！"), Sjis(" )"), Sjis("）")};
+  static const std::array<std::string, 6> kLineStart = {Sjis("、"), Sjis("。"), Sjis("？"),
+                                                        Sjis("！"), Sjis(" )"), Sjis("）")};
   for (const std::string& s : kLineStart) {
     if (line.starts_with(s)) return 2;
   }
@@ -56,8 +56,7 @@ struct LineGeometry {
 
 // Draws the hanging start of a line onto the end of the line above; returns
 // the width it took and the bytes left for the line itself.
-std::pair<int, std::string_view> Hang(Dc& dc, const LineGeometry& g, std::string_view line,
-                                      int y) {
+std::pair<int, std::string_view> Hang(Dc& dc, const LineGeometry& g, std::string_view line, int y) {
   const std::size_t hang = HangingBytes(line);
   if (hang == 0) return {0, line};
   const int width = hang == 2 ? g.pitch : 2 * g.pitch;
@@ -71,8 +70,12 @@ std::pair<int, std::string_view> Hang(Dc& dc, const LineGeometry& g, std::string
 void FlowLines(Dc& dc, TextFrame& frame, std::string_view text, int pitch, int cellHeight,
                int lineStep, int size) {
   const auto lineBytes = static_cast<std::size_t>(std::max(frame.paragraphLineBytes, 2));
-  const LineGeometry g{frame.paragraphLineStartX, HalfCellsWidth(lineBytes, pitch), pitch,
-                       cellHeight, lineStep, size};
+  const LineGeometry g{frame.paragraphLineStartX,
+                       HalfCellsWidth(lineBytes, pitch),
+                       pitch,
+                       cellHeight,
+                       lineStep,
+                       size};
   int y = frame.paragraphY;
   while (text.size() >= lineBytes) {
     const std::size_t taken = std::max<std::size_t>(WholeCharacters(text, lineBytes), 1);

@@ -12,8 +12,8 @@ void DrawTableHeading(Dc& dc, const PageState& state, int table) {
   const std::string heading(TableHeadingUtf8(table));
   const int x = (v.tableWidth - 27 * v.tablePitch + v.tableLeft) / 2 + 4 * v.spacedPitch;
   const int y = v.tableTop - 11 * v.tableRowStep;
-  PutSpacedText(dc, Sjis(heading.c_str()), x, y, 20 * v.tablePitch, v.tableTextDrop,
-                v.spacedPitch, v.spacedCellHeight, 130);
+  PutSpacedText(dc, Sjis(heading.c_str()), x, y, 20 * v.tablePitch, v.tableTextDrop, v.spacedPitch,
+                v.spacedCellHeight, 130);
 }
 
 void DrawTablePage(Dc& dc, PageState& state) {

@@ -63,6 +63,15 @@ class RenderTest : public ::testing::Test {
                  options);
   }
 
+  // Output needs the painter backend, which a build without Qt lacks.
+  static bool CanDraw() {
+#if KTR_WITH_QT
+    return true;
+#else
+    return false;
+#endif
+  }
+
   std::string Out(const char* name) const { return (dir_ / name).string(); }
 
   // Nothing but the document in the folder: no output, no temporary file.
@@ -79,6 +88,7 @@ class RenderTest : public ::testing::Test {
 };
 
 TEST_F(RenderTest, PdfHoldsTheHeadingAsText) {
+  if (!CanDraw()) GTEST_SKIP() << "built without Qt";
   const CommandRun r = Render("--page 3 --pdf " + Out("t3.pdf"));
   ASSERT_EQ(r.status, 0) << r.out;
   const CommandRun text = Shell("pdftotext " + Out("t3.pdf") + " -");
@@ -90,6 +100,7 @@ TEST_F(RenderTest, PdfHoldsTheHeadingAsText) {
 }
 
 TEST_F(RenderTest, AdviceSheetCarriesItsLabelAndHeavyGothicFace) {
+  if (!CanDraw()) GTEST_SKIP() << "built without Qt";
   const CommandRun r = Render("--page 15 --sheet 2 --pdf " + Out("e.pdf"));
   ASSERT_EQ(r.status, 0) << r.out;
   const std::string text = WithoutWhiteSpace(Shell("pdftotext " + Out("e.pdf") + " -").out);
@@ -98,6 +109,7 @@ TEST_F(RenderTest, AdviceSheetCarriesItsLabelAndHeavyGothicFace) {
 }
 
 TEST_F(RenderTest, PngIsAnA4Image) {
+  if (!CanDraw()) GTEST_SKIP() << "built without Qt";
   const CommandRun r = Render("--page 1 --png " + Out("t1.png") + " --dpi 72");
   ASSERT_EQ(r.status, 0) << r.out;
   std::ifstream in(Out("t1.png"), std::ios::binary);
@@ -107,7 +119,8 @@ TEST_F(RenderTest, PngIsAnA4Image) {
   const auto be32 = [&](std::size_t at) {
     return (static_cast<unsigned char>(head[at]) << 24) |
            (static_cast<unsigned char>(head[at + 1]) << 16) |
-           (static_cast<unsigned char>(head[at + 2]) << 8) | static_cast<unsigned char>(head[at + 3]);
+           (static_cast<unsigned char>(head[at + 2]) << 8) |
+           static_cast<unsigned char>(head[at + 3]);
   };
   EXPECT_EQ(be32(16), 595);
   EXPECT_EQ(be32(20), 842);
@@ -115,15 +128,15 @@ TEST_F(RenderTest, PngIsAnA4Image) {
 
 TEST_F(RenderTest, RefusedRequestsExitTwoWithOneLineAndNoFile) {
   const char* cases[] = {
-      "--page 5 --pdf OUT",             // an id without a page
-      "--page x --pdf OUT",             //
-      "--page 1 --sheet 2 --pdf OUT",   // table pages have one sheet
-      "--page 1 --sheet 0 --pdf OUT",   //
-      "--page 1",                       // no output named
-      "--page 1 --pdf OUT --png OUT",   // two outputs
-      "--page 1 --png OUT --dpi 0",     //
-      "--page 1 --pdf OUT --dpi 100",   // dpi is for images
-      "--page 1 --pdf OUT --colour",    // unknown option
+      "--page 5 --pdf OUT",            // an id without a page
+      "--page x --pdf OUT",            //
+      "--page 1 --sheet 2 --pdf OUT",  // table pages have one sheet
+      "--page 1 --sheet 0 --pdf OUT",  //
+      "--page 1",                      // no output named
+      "--page 1 --pdf OUT --png OUT",  // two outputs
+      "--page 1 --png OUT --dpi 0",    //
+      "--page 1 --pdf OUT --dpi 100",  // dpi is for images
+      "--page 1 --pdf OUT --colour",   // unknown option
   };
   for (const char* options : cases) {
     SCOPED_TRACE(options);

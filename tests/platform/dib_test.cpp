@@ -45,9 +45,9 @@ std::vector<std::uint8_t> MakeBmp(int width, int height, int bitCount) {
         line[static_cast<std::size_t>(col)] = static_cast<std::uint8_t>(col + 10 * row);
       } else {
         const auto at = static_cast<std::size_t>(3 * col);
-        line[at] = 1;                                     // blue
-        line[at + 1] = static_cast<std::uint8_t>(row);    // green
-        line[at + 2] = static_cast<std::uint8_t>(col);    // red
+        line[at] = 1;                                   // blue
+        line[at + 1] = static_cast<std::uint8_t>(row);  // green
+        line[at + 2] = static_cast<std::uint8_t>(col);  // red
       }
     }
     b.insert(b.end(), line.begin(), line.end());

@@ -13,13 +13,9 @@ TEST(FixedMetrics, FullWidthIsTwiceSizeAndHalfWidthHalfOfIt) {
     int size;
     Extent expected;
   } cases[] = {
-      {"建", 80, {160, 160}},
-      {"建設", 120, {480, 240}},
-      {"12", 80, {160, 160}},
+      {"建", 80, {160, 160}},    {"建設", 120, {480, 240}}, {"12", 80, {160, 160}},
       {"ｱ1建", 100, {400, 200}},  // half-width katakana is one byte, half as wide
-      {"", 80, {0, 160}},
-      {"建", 0, {0, 0}},
-      {"建", -5, {0, 0}},
+      {"", 80, {0, 160}},        {"建", 0, {0, 0}},         {"建", -5, {0, 0}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FixedMetricsExtent(Sjis(c.utf8), c.size), c.expected) << c.utf8 << " " << c.size;

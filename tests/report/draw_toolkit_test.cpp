@@ -37,14 +37,10 @@ TEST(ShrinkToFit, LowersAtLeastOnceAndStopsAtOne) {
   struct Case {
     int boxWidth, length, size, expected;
   } cases[] = {
-      {1000, 10, 120, 100},  // 10 bytes at size s need 10 × s twips
-      {1000, 10, 101, 100},
-      {10000, 2, 80, 79},  // fits already: still one size lower
-      {0, 10, 120, 1},     // never fits: the smallest size, not an endless loop
-      {-50, 10, 120, 1},
-      {1000, 10, 1, 1},
-      {1000, 10, 0, 1},
-      {1000, 10, -40, 1},
+      {1000, 10, 120, 100},                      // 10 bytes at size s need 10 × s twips
+      {1000, 10, 101, 100}, {10000, 2, 80, 79},  // fits already: still one size lower
+      {0, 10, 120, 1},  // never fits: the smallest size, not an endless loop
+      {-50, 10, 120, 1},    {1000, 10, 1, 1},   {1000, 10, 0, 1}, {1000, 10, -40, 1},
   };
   for (const Case& c : cases) {
     RecordingDc dc;
@@ -126,8 +122,8 @@ TEST(Shapes, DrawTheOutlinesAndPointsTheyPromise) {
 
   const auto& items = dc.items();
   ASSERT_EQ(items.size(), 8u);
-  EXPECT_EQ(items[0].points, (std::vector<Point>{
-                                 {100, -100}, {100, -300}, {400, -300}, {400, -100}, {100, -100}}));
+  EXPECT_EQ(items[0].points,
+            (std::vector<Point>{{100, -100}, {100, -300}, {400, -300}, {400, -100}, {100, -100}}));
   EXPECT_EQ(items[0].pen, (Pen{20, kRed}));
   EXPECT_EQ(items[1].points, (std::vector<Point>{{0, -50}, {500, -50}}));
   EXPECT_EQ(items[1].pen, (Pen{10, kBlack}));

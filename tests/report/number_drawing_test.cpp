@@ -30,8 +30,7 @@ TEST(PutInteger, RightAlignsShrinksAndShiftsForCommas) {
       {-1234, 990, 80, "-1,234", 80, kRight - 26 - 480},
       // 13 bytes in 500 twips: size 38 (13 × 38 = 494); three commas shift by 38.
       {2147483647, 500, 80, "2,147,483,647", 38, kRight - 38 - 494},
-      {std::numeric_limits<std::int32_t>::min(), 500, 80, "-2,147,483,648", 35,
-       kRight - 35 - 490},
+      {std::numeric_limits<std::int32_t>::min(), 500, 80, "-2,147,483,648", 35, kRight - 35 - 490},
       // No room at all: the smallest size, never an endless loop.
       {99999, 0, 80, "99,999", 1, kRight - 0 - 6},
       {99999, -100, 80, "99,999", 1, kRight - 0 - 6},

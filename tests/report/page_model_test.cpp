@@ -27,11 +27,20 @@ TEST(PageSequence, PreviousAndNext) {
     int previous;
     int next;
   } cases[] = {
-      {0, 5, kNone, 1},  {1, 5, 0, 2},      {4, 5, 3, 9},    {9, 5, 4, 11},
-      {11, 5, 9, 12},    {15, 5, 14, 17},   {17, 5, 15, 18}, {17, 0, 15, kNone},
-      {19, 1, 18, kNone}, {27, 7, 26, kNone},
+      {0, 5, kNone, 1},
+      {1, 5, 0, 2},
+      {4, 5, 3, 9},
+      {9, 5, 4, 11},
+      {11, 5, 9, 12},
+      {15, 5, 14, 17},
+      {17, 5, 15, 18},
+      {17, 0, 15, kNone},
+      {19, 1, 18, kNone},
+      {27, 7, 26, kNone},
       // Pages chosen from the menu outside the sequence still find their neighbours.
-      {6, 5, 4, 9},      {16, 5, 15, 17},   {26, 2, 21, kNone},
+      {6, 5, 4, 9},
+      {16, 5, 15, 17},
+      {26, 2, 21, kNone},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "page " << c.page << ", " << c.workTypes << " work types");
@@ -42,8 +51,8 @@ TEST(PageSequence, PreviousAndNext) {
 
 TEST(PageIds, WhichIdsHoldAPage) {
   for (int id = -2; id < 30; ++id) {
-    const bool expected = id >= 0 && id <= 27 && id != 5 && id != 6 && id != 7 && id != 8 &&
-                          id != 10 && id != 16;
+    const bool expected =
+        id >= 0 && id <= 27 && id != 5 && id != 6 && id != 7 && id != 8 && id != 10 && id != 16;
     EXPECT_EQ(HasPage(id), expected) << id;
   }
 }
@@ -63,10 +72,22 @@ TEST(SheetLabels, ByPageAndSheet) {
     int sheet;
     const char* label;
   } cases[] = {
-      {1, 1, ""},          {0, 1, ""},           {11, 1, "2.1."},     {11, 2, "2.2."},
-      {12, 1, "3-1."},     {13, 1, "3-2."},      {14, 1, "3-3."},     {15, 1, "3-4.1."},
-      {15, 2, "3-4.2."},   {17, 1, "3-5.1."},    {17, 2, "3-5.2."},   {18, 1, "４－１-1.1."},
-      {18, 2, "４－１-1.2."}, {19, 1, "４－１-2."}, {27, 1, "４－５-2."}, {24, 1, "４－４-1.1."},
+      {1, 1, ""},
+      {0, 1, ""},
+      {11, 1, "2.1."},
+      {11, 2, "2.2."},
+      {12, 1, "3-1."},
+      {13, 1, "3-2."},
+      {14, 1, "3-3."},
+      {15, 1, "3-4.1."},
+      {15, 2, "3-4.2."},
+      {17, 1, "3-5.1."},
+      {17, 2, "3-5.2."},
+      {18, 1, "４－１-1.1."},
+      {18, 2, "４－１-1.2."},
+      {19, 1, "４－１-2."},
+      {27, 1, "４－５-2."},
+      {24, 1, "４－４-1.1."},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(SheetLabel(c.page, c.sheet), Sjis(c.label)) << c.page << "/" << c.sheet;

@@ -12,9 +12,9 @@ namespace {
 
 constexpr std::int32_t kTable1 = 32775;
 constexpr std::int32_t kSocialAdvice = 32820;
-constexpr std::int32_t kScale1 = 32809;   // 4-1.1
-constexpr std::int32_t kStaff1 = 32836;   // 4-1.2
-constexpr std::int32_t kStaff2 = 32838;   // 4-2.2
+constexpr std::int32_t kScale1 = 32809;  // 4-1.1
+constexpr std::int32_t kStaff1 = 32836;  // 4-1.2
+constexpr std::int32_t kStaff2 = 32838;  // 4-2.2
 
 CInputData Record(bool name, bool social, bool finance, std::vector<int> workTypes) {
   CInputData r;
@@ -45,18 +45,18 @@ TEST_F(ViewTest, CommandEnablingFollowsTheDataEntered) {
     int page;
     bool previous, next, table, social, scale1, staff1, staff2;
   } cases[] = {
-      {"nothing entered", Record(false, false, false, {}), 0,
-       false, false, false, true, true, false, false},
-      {"finance missing", Record(true, true, false, {0}), 1,
-       false, false, false, true, true, false, false},
-      {"no advice work type", Record(true, true, true, {1, 31}), 1,
-       false, false, false, true, true, false, false},
-      {"complete, on the first page", Record(true, true, true, {0}), 0,
-       false, true, true, true, true, true, false},
-      {"complete, on the last page", Record(true, true, true, {0}), 19,
-       true, false, true, true, true, true, false},
-      {"two work types", Record(true, true, true, {0, 2}), 12,
-       true, true, true, true, true, true, true},
+      {"nothing entered", Record(false, false, false, {}), 0, false, false, false, true, true,
+       false, false},
+      {"finance missing", Record(true, true, false, {0}), 1, false, false, false, true, true, false,
+       false},
+      {"no advice work type", Record(true, true, true, {1, 31}), 1, false, false, false, true, true,
+       false, false},
+      {"complete, on the first page", Record(true, true, true, {0}), 0, false, true, true, true,
+       true, true, false},
+      {"complete, on the last page", Record(true, true, true, {0}), 19, true, false, true, true,
+       true, true, false},
+      {"two work types", Record(true, true, true, {0, 2}), 12, true, true, true, true, true, true,
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -163,8 +163,14 @@ TEST(LayoutValues, AdjustmentInTenthsOfMillimetres) {
   struct Case {
     int tenths;
     int twips;
-  } cases[] = {{0, 0}, {1, 5}, {10, 56}, {-10, -56}, {254, 1440}, {100000, 566929},
-               {2147483647, 566929}, {-2147483647 - 1, -566929}};
+  } cases[] = {{0, 0},
+               {1, 5},
+               {10, 56},
+               {-10, -56},
+               {254, 1440},
+               {100000, 566929},
+               {2147483647, 566929},
+               {-2147483647 - 1, -566929}};
   for (const Case& c : cases) EXPECT_EQ(AdjustmentToTwips(c.tenths), c.twips) << c.tenths;
   const LayoutValues v = MakeLayoutValues(10, 10);
   EXPECT_EQ(v.tableLeft, 1155 + 56);
@@ -182,8 +188,12 @@ TEST_F(ViewTest, SheetLabelsAppearOnlyOnPaper) {
     const char* label;  // empty: no label
     int sheets;
   } cases[] = {
-      {1, 1, "", 1},          {0, 1, "", 1},          {12, 1, "3-1.", 1},
-      {15, 2, "3-4.2.", 2},   {17, 1, "3-5.1.", 2},   {21, 1, "４－２-2.", 1},
+      {1, 1, "", 1},
+      {0, 1, "", 1},
+      {12, 1, "3-1.", 1},
+      {15, 2, "3-4.2.", 2},
+      {17, 1, "3-5.1.", 2},
+      {21, 1, "４－２-2.", 1},
       {20, 1, "４－２-1.1.", 1},
   };
   for (const Case& c : cases) {

@@ -1,5 +1,7 @@
 #include "platform/qt/page_output.h"
 
+#include <unistd.h>
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPageLayout>
@@ -10,7 +12,6 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
-#include <unistd.h>
 
 #include "platform/qt/painter_dc.h"
 
