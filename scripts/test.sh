@@ -25,7 +25,7 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 if [ -d fuzz ] && [ -f fuzz/CMakeLists.txt ]; then
   echo "== fuzzing the document reader (${KTR_FUZZ_SECONDS:-60} s)"
   KTR_BUILD_DIR=build-fuzz KTR_BUILD_TYPE=RelWithDebInfo \
-    CC=clang CXX=clang++ scripts/build.sh -DKTR_FUZZ=ON -DKTR_WITH_QT=OFF -DKTR_BENCH=OFF
+    CC=clang CXX=clang++ scripts/build.sh -DKTR_FUZZ=ON -DKTR_WITH_QT=OFF -DKTR_BENCH=OFF -DKTR_TESTS=OFF
   bash fuzz/run.sh build-fuzz "${KTR_FUZZ_SECONDS:-60}"
 fi
 echo "== all tests passed"

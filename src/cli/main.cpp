@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
       return c.run(args);
     }
   }
-  PrintUsage();
-  return ktr::cli::Fail(std::string("不明なコマンドです: ") + argv[1]);
+  std::string known;
+  for (const auto& c : kCommands) known += std::string(known.empty() ? "" : ", ") + c.name;
+  return ktr::cli::Fail(std::string("不明なコマンドです: ") + argv[1] + " (" + known + ")");
 }
