@@ -40,5 +40,6 @@ using Command = int (*)(Args& args);
 
 int DumpCommand(Args& args);
 int ConvertCommand(Args& args);
+int ScoresCommand(Args& args);
 
 }  // namespace ktr::cli
