@@ -1,6 +1,7 @@
 #include "scoring/table_lookup.h"
 
 #include <algorithm>
+#include <ostream>
 
 #include "scoring/arithmetic.h"
 
@@ -47,6 +48,15 @@ TableScore LookUpAccountantPoints(std::int64_t size, std::int64_t v) {
     }
   }
   return {0, SaturateInt32(row.levels[row.levelCount - 1].from - v)};
+}
+
+void PrintTo(const TableScore& s, std::ostream* os) {
+  *os << s.score;
+  if (s.nextStep) {
+    *os << " (next " << *s.nextStep << ")";
+  } else {
+    *os << " (no next step)";
+  }
 }
 
 std::int32_t LookUpBand(std::span<const Band> bands, double b) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <iosfwd>
 #include <span>
 
 #include "scoring/score_tables.h"
@@ -20,6 +21,9 @@ struct TableScore {
 
   bool operator==(const TableScore&) const = default;
 };
+
+// For test failure messages: "score (next n)" or "score (no next step)".
+void PrintTo(const TableScore& s, std::ostream* os);
 
 // amount in thousand yen. NextStep: the amount (thousand yen) where the next
 // higher row starts; 0 at the top.
