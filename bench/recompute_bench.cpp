@@ -140,8 +140,8 @@ void BM_SimulateCompletedWork(benchmark::State& state) {
   ktr::ScoreSheet sheet;
   ktr::RecomputeScores(AllSlots(), in, sheet);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(ktr::SimulateCompletedWork(in, sheet, ktr::AveragingYears::Two,
-                                                        in.equityBase, 2));
+    benchmark::DoNotOptimize(
+        ktr::SimulateCompletedWork(in, sheet, ktr::AveragingYears::Two, in.equityBase, 2));
   }
 }
 BENCHMARK(BM_SimulateCompletedWork)->Unit(benchmark::kMicrosecond);

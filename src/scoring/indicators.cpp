@@ -53,8 +53,7 @@ double CalcEquityRatio(std::int64_t equity, std::int64_t totalCapital) {
   return Percent(5, D(equity), totalCapital, -68.6);
 }
 
-double CalcOperatingCashFlowIndicator(std::int64_t cashFlowCurrent,
-                                      std::int64_t cashFlowPrevious) {
+double CalcOperatingCashFlowIndicator(std::int64_t cashFlowCurrent, std::int64_t cashFlowPrevious) {
   // Each period is scaled before the two are averaged.
   return FinishIndicator(
       6, (D(cashFlowCurrent) / kHundredMillion + D(cashFlowPrevious) / kHundredMillion) * 0.5);

@@ -19,7 +19,7 @@ inline constexpr std::array<double, kIndicatorCount> kIndicatorLower{-0.3,  0.9,
 
 // Labels (UTF-8), in the order x1..x8.
 inline constexpr std::array<std::string_view, kIndicatorCount> kIndicatorLabels{
-    "純支払利息比率",     "負債回転期間",       "総資本売上総利益率", "売上高経常利益率",
+    "純支払利息比率",         "負債回転期間", "総資本売上総利益率",   "売上高経常利益率",
     "自己資本対固定資産比率", "自己資本比率", "営業キャッシュフロー", "利益剰余金"};
 
 // Amounts are thousand yen. They are taken 64 bits wide because the what-if

@@ -64,8 +64,7 @@ void ComputeW(const ScoreInputs& in, ScoreSheet& s) {
   s.w3 = CalcW3(in.social);
   s.w4 = CalcW4(in.social);
   s.w6 = CalcW6(in.social, in.researchCost);
-  s.w5TwoYear =
-      CalcW5(in.social, s.totals.twoYearAverage, in.accountantCount, in.bookkeeperCount);
+  s.w5TwoYear = CalcW5(in.social, s.totals.twoYearAverage, in.accountantCount, in.bookkeeperCount);
   s.wTwoYear = CalcW(s.w1, s.w2, s.w3, s.w4, s.w5TwoYear.score, s.w6);
   s.w5ThreeYear =
       CalcW5(in.social, s.totals.threeYearAverage, in.accountantCount, in.bookkeeperCount);

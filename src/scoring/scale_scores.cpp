@@ -29,8 +29,8 @@ TableScore CalcX21(std::int32_t equity) { return LookUpAmount(kX21Table, equity)
 std::int32_t CalcX22(std::int64_t operatingProfitCurrent, std::int64_t operatingProfitPrevious,
                      std::int64_t depreciationCurrent, std::int64_t depreciationPrevious) {
   // Four 32-bit amounts (or what-if sums) cannot overflow 64 bits.
-  const std::int64_t sum = operatingProfitCurrent + operatingProfitPrevious +
-                           depreciationCurrent + depreciationPrevious;
+  const std::int64_t sum =
+      operatingProfitCurrent + operatingProfitPrevious + depreciationCurrent + depreciationPrevious;
   return LookUpAmount(kX22Table, sum / 2).score;
 }
 

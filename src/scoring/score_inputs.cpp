@@ -5,8 +5,7 @@
 namespace ktr {
 namespace {
 
-ThreePeriods Parse3(const std::string& base, const std::string& prior1,
-                    const std::string& prior2) {
+ThreePeriods Parse3(const std::string& base, const std::string& prior1, const std::string& prior2) {
   return {ParseIntText(base), ParseIntText(prior1), ParseIntText(prior2)};
 }
 

@@ -21,7 +21,7 @@ struct LinearRow {
 };
 
 struct AmountTable {
-  std::int32_t topFrom;   // million yen; at and above it the score is topScore
+  std::int32_t topFrom;  // million yen; at and above it the score is topScore
   std::int32_t topScore;
   std::span<const LinearRow> rows;  // from the top down
   std::int32_t divisorScale;        // 1 when divisors are per thousand yen, 1000 per million
@@ -266,8 +266,8 @@ struct Level {
   std::int32_t points;
 };
 struct AccountantRow {
-  std::int64_t sizeFrom;              // d ≥ sizeFrom
-  std::array<Level, 5> levels;        // highest first
+  std::int64_t sizeFrom;        // d ≥ sizeFrom
+  std::array<Level, 5> levels;  // highest first
   int levelCount;
 };
 

@@ -43,10 +43,10 @@ std::int32_t StaffValue(const StaffCounts& staff);
 // for the next Z1 row.
 TableScore CalcZ(std::int32_t staffValue, std::int32_t primeAverage);
 
-std::int32_t CalcW1(const SocialItems& s);  // 労働福祉の状況
+std::int32_t CalcW1(const SocialItems& s);          // 労働福祉の状況
 std::int32_t CalcW2(std::int32_t yearsInBusiness);  // 建設業の営業年数
-std::int32_t CalcW3(const SocialItems& s);  // 防災協定の締結の有無
-std::int32_t CalcW4(const SocialItems& s);  // 法令遵守の状況
+std::int32_t CalcW3(const SocialItems& s);          // 防災協定の締結の有無
+std::int32_t CalcW4(const SocialItems& s);          // 法令遵守の状況
 
 // 10 × 公認会計士等 + 4 × 二級登録経理試験合格者, 64 bits wide.
 std::int64_t AccountantValue(std::int32_t accountantCount, std::int32_t bookkeeperCount);

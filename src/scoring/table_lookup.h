@@ -4,8 +4,8 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <iosfwd>
+#include <optional>
 #include <span>
 
 #include "scoring/score_tables.h"

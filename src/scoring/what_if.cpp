@@ -5,8 +5,7 @@
 namespace ktr {
 
 CompletedWorkWhatIf SimulateCompletedWork(const ScoreInputs& in, const ScoreSheet& sheet,
-                                          AveragingYears form, std::int32_t equity,
-                                          int workType) {
+                                          AveragingYears form, std::int32_t equity, int workType) {
   const auto w = static_cast<std::size_t>(workType);
   const WorkTypeInputs& t = in.workTypes[w];
   const WorkTypeScores& ws = sheet.workTypes[w];
@@ -26,8 +25,7 @@ CompletedWorkWhatIf SimulateCompletedWork(const ScoreInputs& in, const ScoreShee
 
   const std::int64_t extraSales = std::int64_t{r.requiredAmount} - t.completedWorkBase;
   r.newSales = in.sales + extraSales;
-  r.profitIncrease =
-      TruncInt64(static_cast<double>(extraSales) * r.profitRate / 100 + 0.5);
+  r.profitIncrease = TruncInt64(static_cast<double>(extraSales) * r.profitRate / 100 + 0.5);
   const std::int64_t d = r.profitIncrease;
 
   const auto& previousFlow = in.flows[kPreviousPeriod];

@@ -35,7 +35,6 @@ struct CompletedWorkWhatIf {
 // form: the averaging years of the work type's best combination; equity: the
 // base-date or average equity that combination scores.
 CompletedWorkWhatIf SimulateCompletedWork(const ScoreInputs& in, const ScoreSheet& sheet,
-                                          AveragingYears form, std::int32_t equity,
-                                          int workType);
+                                          AveragingYears form, std::int32_t equity, int workType);
 
 }  // namespace ktr

@@ -68,9 +68,9 @@ TEST_F(ScoresCommand, PrintsEveryScoreAsJson) {
   EXPECT_EQ(run.err, "");
   const auto j = nlohmann::json::parse(run.out);
   for (const char* key :
-       {"indicators", "Y", "equityScoreBaseDate", "equityScoreAverage", "profitScore",
-        "x2BaseDate", "x2Average", "W1", "W2", "W3", "W4", "W5", "W5ThreeYear", "W6", "wTwoYear",
-        "wThreeYear", "operatingCashFlow", "adviceWorkTypes", "workTypes"}) {
+       {"indicators", "Y", "equityScoreBaseDate", "equityScoreAverage", "profitScore", "x2BaseDate",
+        "x2Average", "W1", "W2", "W3", "W4", "W5", "W5ThreeYear", "W6", "wTwoYear", "wThreeYear",
+        "operatingCashFlow", "adviceWorkTypes", "workTypes"}) {
     EXPECT_TRUE(j.contains(key)) << key;
   }
   EXPECT_EQ(j["indicators"].size(), 8u);
@@ -98,10 +98,10 @@ TEST_F(ScoresCommand, PrintsEveryScoreAsJson) {
 
 TEST_F(ScoresCommand, ErrorsGoToStderrWithStatus2) {
   const fs::path damaged = dir / "damaged.ktr";
-  std::ofstream(damaged, std::ios::binary) << "\x05" "abc";
-  for (const std::string& args :
-       {(dir / "missing.ktr").string(), damaged.string(), std::string(""),
-        damaged.string() + " --bogus"}) {
+  std::ofstream(damaged, std::ios::binary) << "\x05"
+                                              "abc";
+  for (const std::string& args : {(dir / "missing.ktr").string(), damaged.string(), std::string(""),
+                                  damaged.string() + " --bogus"}) {
     SCOPED_TRACE(args);
     const CommandRun run = Scores(args);
     EXPECT_EQ(run.status, 2);

@@ -1,10 +1,11 @@
 // The eight business-condition indicators and Y.
+#include "scoring/indicators.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 
 #include "scoring/arithmetic.h"
-#include "scoring/indicators.h"
 
 namespace ktr {
 namespace {
@@ -23,9 +24,9 @@ TEST(Indicators, ZeroDivisorsGiveTheWorstValue) {
 }
 
 TEST(Indicators, AllInputsZero) {
-  const Indicators x{CalcNetInterestRatio(0, 0, 0),      CalcDebtTurnoverPeriod(0, 0, 0),
-                     CalcGrossProfitToCapital(0, 0),     CalcOrdinaryProfitToSales(0, 0),
-                     CalcEquityToFixedAssets(0, 0),      CalcEquityRatio(0, 0),
+  const Indicators x{CalcNetInterestRatio(0, 0, 0),        CalcDebtTurnoverPeriod(0, 0, 0),
+                     CalcGrossProfitToCapital(0, 0),       CalcOrdinaryProfitToSales(0, 0),
+                     CalcEquityToFixedAssets(0, 0),        CalcEquityRatio(0, 0),
                      CalcOperatingCashFlowIndicator(0, 0), CalcRetainedEarningsIndicator(0)};
   EXPECT_EQ(x, (Indicators{5.1, 18.0, 6.5, -8.5, -76.5, -68.6, 0, 0}));
   EXPECT_EQ(CalcY(x), -61);  // A = −3.85384 → −3.85
@@ -59,8 +60,8 @@ TEST(Indicators, ClampAndRoundToThreeDecimals) {
     double expected;
   };
   const Case cases[] = {
-      {350.0, 4, 350.0},    {350.0004, 4, 350.0}, {1e300, 4, 350.0},  {-1e300, 4, -76.5},
-      {0.0015, 7, 0.002},   {-0.0015, 7, -0.002}, {0.00149, 7, 0.001}, {-0.00149, 7, -0.001},
+      {350.0, 4, 350.0},    {350.0004, 4, 350.0},   {1e300, 4, 350.0},   {-1e300, 4, -76.5},
+      {0.0015, 7, 0.002},   {-0.0015, 7, -0.002},   {0.00149, 7, 0.001}, {-0.00149, 7, -0.001},
       {41.6666, 5, 41.667}, {-41.6666, 5, -41.667},
   };
   for (const auto& c : cases) {

@@ -13,7 +13,7 @@ namespace {
 
 TEST(Averages, RoundHalfUpFromTheRoundedOlderAverage) {
   EXPECT_EQ(TwoPeriodAverage(3, 4), 4);
-  EXPECT_EQ(TwoPeriodAverage(-3, -4), -3);  // −3.5 + 0.5 truncates to −3
+  EXPECT_EQ(TwoPeriodAverage(-3, -4), -3);                    // −3.5 + 0.5 truncates to −3
   EXPECT_EQ(ThreeYearAverage(0, TwoPeriodAverage(1, 0)), 1);  // not (0 + 1 + 0) / 3
   EXPECT_EQ(TwoPeriodAverage(kInt32Max, kInt32Max), kInt32Max);
   EXPECT_EQ(TwoPeriodAverage(kInt32Min, kInt32Min), kInt32Min + 1);
@@ -206,9 +206,9 @@ TEST_F(WholeRecord, BestCombinationPrefersTheEarlierTableOnATie) {
     int best;
   };
   const Case cases[] = {
-      {" 250,000", " 300,000", 0},    // every table alike
-      {"1,250,000", " 300,000", 1},   // a higher average equity: 表２
-      {" 250,000", "5,000,000", 2},   // a higher three-year average: 表３
+      {" 250,000", " 300,000", 0},   // every table alike
+      {"1,250,000", " 300,000", 1},  // a higher average equity: 表２
+      {" 250,000", "5,000,000", 2},  // a higher three-year average: 表３
       {"1,250,000", "5,000,000", 3},
   };
   for (const auto& c : cases) {
@@ -228,17 +228,39 @@ TEST_F(WholeRecord, BestCombinationPrefersTheEarlierTableOnATie) {
 TEST(ExtremeRecord, EveryAmountAtALimit) {
   for (const char* text : {"2147483647", "-2147483648", "99,999,999,999", "-99999999999"}) {
     CInputData r;
-    for (std::string* f :
-         {&r.currentAssets, &r.fixedAssets, &r.currentLiabilities, &r.fixedLiabilities,
-          &r.retainedEarnings, &r.equityBase, &r.equityPrior1, &r.totalCapitalBase,
-          &r.totalCapitalPrior1, &r.sales, &r.grossProfit, &r.operatingProfitBase,
-          &r.operatingProfitPrior1, &r.ordinaryProfitBase, &r.ordinaryProfitPrior1,
-          &r.depreciationBase, &r.depreciationPrior1, &r.interestPaid,
-          &r.interestDividendsReceived, &r.corporateTaxBase, &r.corporateTaxPrior1,
-          &r.notesReceivableBase, &r.workReceivablesBase, &r.workInProgressPrior1,
-          &r.materialsPrior2, &r.notesPayableBase, &r.workPayablesPrior1,
-          &r.advancesReceivedBase, &r.doubtfulAllowancePrior2, &r.yearsInBusiness,
-          &r.accountantCount, &r.bookkeeperCount, &r.researchCost}) {
+    for (std::string* f : {&r.currentAssets,
+                           &r.fixedAssets,
+                           &r.currentLiabilities,
+                           &r.fixedLiabilities,
+                           &r.retainedEarnings,
+                           &r.equityBase,
+                           &r.equityPrior1,
+                           &r.totalCapitalBase,
+                           &r.totalCapitalPrior1,
+                           &r.sales,
+                           &r.grossProfit,
+                           &r.operatingProfitBase,
+                           &r.operatingProfitPrior1,
+                           &r.ordinaryProfitBase,
+                           &r.ordinaryProfitPrior1,
+                           &r.depreciationBase,
+                           &r.depreciationPrior1,
+                           &r.interestPaid,
+                           &r.interestDividendsReceived,
+                           &r.corporateTaxBase,
+                           &r.corporateTaxPrior1,
+                           &r.notesReceivableBase,
+                           &r.workReceivablesBase,
+                           &r.workInProgressPrior1,
+                           &r.materialsPrior2,
+                           &r.notesPayableBase,
+                           &r.workPayablesPrior1,
+                           &r.advancesReceivedBase,
+                           &r.doubtfulAllowancePrior2,
+                           &r.yearsInBusiness,
+                           &r.accountantCount,
+                           &r.bookkeeperCount,
+                           &r.researchCost}) {
       *f = text;
     }
     r.accountingAuditor = kChoiceYes;
@@ -246,8 +268,7 @@ TEST(ExtremeRecord, EveryAmountAtALimit) {
       r.workTypeEntered[w] = 1;
       for (auto* a : {&r.completedWorkBase, &r.completedWorkPrior1, &r.completedWorkPrior2,
                       &r.primeWorkBase, &r.primeWorkPrior1, &r.primeWorkPrior2, &r.staffGrade1,
-                      &r.staffGrade1Lecture, &r.staffCoreSkilled, &r.staffGrade2,
-                      &r.staffOther}) {
+                      &r.staffGrade1Lecture, &r.staffCoreSkilled, &r.staffGrade2, &r.staffOther}) {
         (*a)[w] = text;
       }
     }

@@ -32,7 +32,7 @@ TEST(CalcW1, WelfareItems) {
 
 TEST(CalcW2, YearsInBusiness) {
   const std::pair<std::int32_t, std::int32_t> cases[] = {
-      {kInt32Min, 0}, {-3, 0}, {0, 0}, {5, 0},   {6, 2},
+      {kInt32Min, 0}, {-3, 0},  {0, 0},   {5, 0},   {6, 2},
       {20, 30},       {34, 58}, {35, 60}, {99, 60}, {kInt32Max, 60},
   };
   for (const auto& [years, w2] : cases) EXPECT_EQ(CalcW2(years), w2) << years;
@@ -74,19 +74,19 @@ TEST(CalcW5, AccountantPointsBySize) {
     NextStep next;
   };
   const Case cases[] = {
-      {60'000'000, 10, 0, 6, 8},    // d = 600, v = 100: 72 ≤ v < 108
-      {59'999'999, 10, 0, 10, 0},   // d = 599: 88 is the highest level there
-      {60'000'000, 0, 0, 0, 28},    // below the lowest level
+      {60'000'000, 10, 0, 6, 8},   // d = 600, v = 100: 72 ≤ v < 108
+      {59'999'999, 10, 0, 10, 0},  // d = 599: 88 is the highest level there
+      {60'000'000, 0, 0, 0, 28},   // below the lowest level
       {60'000'000, 14, 0, 10, 0},
-      {500'000, 0, 2, 8, 4},        // d = 5, v = 8
-      {500'000, 0, 1, 6, 4},        // v = 4
+      {500'000, 0, 2, 8, 4},  // d = 5, v = 8
+      {500'000, 0, 1, 6, 4},  // v = 4
       {500'000, 0, 0, 0, 2},
-      {500'000, 1, 1, 10, 0},       // v = 14
-      {99'999, 0, 1, 10, 0},        // d = 0: v ≥ 4
+      {500'000, 1, 1, 10, 0},  // v = 14
+      {99'999, 0, 1, 10, 0},   // d = 0: v ≥ 4
       {0, 0, 0, 0, 2},
-      {-5'000'000, 0, 1, 10, 0},    // a negative total is the smallest size
-      {100'000, 0, 0, 0, 2},        // d = 1
-      {1'000'000, 0, 1, 2, 4},      // d = 10, v = 4: the lowest level
+      {-5'000'000, 0, 1, 10, 0},  // a negative total is the smallest size
+      {100'000, 0, 0, 0, 2},      // d = 1
+      {1'000'000, 0, 1, 2, 4},    // d = 10, v = 4: the lowest level
       {kInt32Max * 32LL, kInt32Max, kInt32Max, 10, 0},
   };
   for (const auto& c : cases) {
@@ -110,9 +110,8 @@ TEST(AccountantTable, EachLevelHoldsUpToTheNext) {
         // Just below the next level the points are still this level's.
         EXPECT_EQ(LookUpAccountantPoints(size, next - 1).score, level.points);
       }
-      const std::int32_t below = i + 1 < row.levelCount
-                                     ? row.levels[static_cast<std::size_t>(i) + 1].points
-                                     : 0;
+      const std::int32_t below =
+          i + 1 < row.levelCount ? row.levels[static_cast<std::size_t>(i) + 1].points : 0;
       EXPECT_EQ(LookUpAccountantPoints(size, level.from - 1).score, below);
     }
   }
@@ -123,8 +122,8 @@ TEST(CalcW6, ResearchCostNeedsAnAuditor) {
   EXPECT_EQ(CalcW6(s, 100'000'000), 0);
   s.accountingAuditor = Y;
   const std::pair<double, std::int32_t> cases[] = {
-      {100'000'000, 25}, {10'000'000, 25}, {9'999'999, 24}, {49'999, 0}, {50'000, 1},
-      {0, 0},            {-50'000, 0},     {1'900'000, 20}, {1'899'999, 19},
+      {100'000'000, 25}, {10'000'000, 25}, {9'999'999, 24}, {49'999, 0}, {50'000, 1}, {0, 0},
+      {-50'000, 0},      {1'900'000, 20},  {1'899'999, 19},
   };
   for (const auto& [cost, points] : cases) EXPECT_EQ(CalcW6(s, cost), points) << cost;
 }

@@ -1,5 +1,7 @@
 // The score tables: every pair of adjacent rows meets, and the lookups hand
 // back the right row and next step at and around the bounds.
+#include "scoring/table_lookup.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 #include "scoring/arithmetic.h"
 #include "scoring/scale_scores.h"
 #include "scoring/staff_social_scores.h"
-#include "scoring/table_lookup.h"
 
 namespace ktr {
 namespace {
@@ -39,8 +40,8 @@ TEST(AmountTables, AdjacentRowsMeetAtEveryBound) {
       EXPECT_LT(rows[i].from, upper);
       // The row's own lower bound belongs to it.
       const TableScore at = LookUpAmount(*t, 1000LL * rows[i].from);
-      EXPECT_EQ(at.score, static_cast<std::int32_t>(std::trunc(RowValue(*t, rows[i],
-                                                                        1000.0 * rows[i].from))));
+      EXPECT_EQ(at.score, static_cast<std::int32_t>(
+                              std::trunc(RowValue(*t, rows[i], 1000.0 * rows[i].from))));
       EXPECT_EQ(at.nextStep, std::optional<std::int32_t>(1000 * upper));
     }
   }
@@ -132,8 +133,12 @@ TEST(CalcX2, MeanWithinItsRange) {
     std::int32_t x21, x22, x2;
   };
   const Case cases[] = {
-      {2114, 2447, 2280}, {361, 547, 454}, {338, 539, 454},
-      {700, 701, 700},    {2114, 2114, 2114}, {kInt32Max, kInt32Max, 2280},
+      {2114, 2447, 2280},
+      {361, 547, 454},
+      {338, 539, 454},
+      {700, 701, 700},
+      {2114, 2114, 2114},
+      {kInt32Max, kInt32Max, 2280},
       {kInt32Min, kInt32Min, 454},
   };
   for (const auto& c : cases) EXPECT_EQ(CalcX2(c.x21, c.x22), c.x2) << c.x21 << " " << c.x22;
@@ -150,7 +155,7 @@ TEST(CalcZ, StaffAndPrimeContractParts) {
   };
   // Z2 alone shows through as trunc(0.8 × Z1 + 0.2 × Z2) with Z1 fixed.
   const Case cases[] = {
-      {11, 500'000, 707, 4},   // Z1 647, Z2 949
+      {11, 500'000, 707, 4},  // Z1 647, Z2 949
       {15'500, 0, TruncZ(2335, 210), 0},
       {15'499, 0, TruncZ(2334, 210), 1},
       {0, 0, TruncZ(510, 210), 5},
@@ -161,8 +166,7 @@ TEST(CalcZ, StaffAndPrimeContractParts) {
       {0, 80'000'000, TruncZ(510, 2388), 5},
       {kInt32Max, kInt32Max, TruncZ(2335, 2491), 0},
       // The bottom formula of Z2 has no floor.
-      {0, kInt32Min, TruncZ(510, 210 + static_cast<std::int32_t>(296.0 * kInt32Min / 10'000)),
-       5},
+      {0, kInt32Min, TruncZ(510, 210 + static_cast<std::int32_t>(296.0 * kInt32Min / 10'000)), 5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.staffValue) + " / " + std::to_string(c.primeAverage));

@@ -1,8 +1,9 @@
 // The completed-work what-if of the work-type advice.
+#include "scoring/what_if.h"
+
 #include <gtest/gtest.h>
 
 #include "scoring/arithmetic.h"
-#include "scoring/what_if.h"
 
 namespace ktr {
 namespace {
