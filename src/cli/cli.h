@@ -41,5 +41,6 @@ using Command = int (*)(Args& args);
 int DumpCommand(Args& args);
 int ConvertCommand(Args& args);
 int ScoresCommand(Args& args);
+int SummaryCommand(Args& args);
 
 }  // namespace ktr::cli
