@@ -15,6 +15,8 @@ struct CommandEntry {
 constexpr CommandEntry kCommands[] = {
     {"dump", ktr::cli::DumpCommand, "dump FILE [--old-layout]"},
     {"convert", ktr::cli::ConvertCommand, "convert IN OUT [--old-layout]"},
+    {"scores", ktr::cli::ScoresCommand, "scores FILE [--old-layout]"},
+    {"summary", ktr::cli::SummaryCommand, "summary FILE... [--csv] [--old-layout]"},
     {"render", ktr::cli::RenderCommand,
      "render FILE --page ID [--sheet N] (--pdf OUT | --png OUT [--dpi N]) [--old-layout]"},
 };
@@ -37,6 +39,7 @@ int main(int argc, char** argv) {
       return c.run(args);
     }
   }
-  PrintUsage();
-  return ktr::cli::Fail(std::string("不明なコマンドです: ") + argv[1]);
+  std::string known;
+  for (const auto& c : kCommands) known += std::string(known.empty() ? "" : ", ") + c.name;
+  return ktr::cli::Fail(std::string("不明なコマンドです: ") + argv[1] + " (" + known + ")");
 }

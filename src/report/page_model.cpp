@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/work_types.h"
 #include "platform/cp932.h"
 
 namespace ktr {
@@ -81,15 +80,6 @@ const PageCommand* FindPageCommand(std::int32_t commandId) {
     if (c.commandId == commandId) return &c;
   }
   return nullptr;
-}
-
-std::vector<int> AdviceWorkTypes(const CInputData& record) {
-  std::vector<int> slots;
-  for (int slot = 0; slot < kOtherWorkTypeSlot; ++slot) {
-    if (IsSubType(slot)) continue;
-    if (record.workTypeEntered[static_cast<std::size_t>(slot)] == 1) slots.push_back(slot);
-  }
-  return slots;
 }
 
 bool DataComplete(const CInputData& record, int adviceWorkTypeCount) {

@@ -29,8 +29,6 @@ enum PageId : int {
 };
 inline constexpr int kPageIdCount = 28;
 inline constexpr int kMaxWorkTypeAdvicePages = 5;
-// Work types offered for advice: at most one per entered slot but the three sub-types and その他.
-inline constexpr int kMaxAdviceWorkTypes = 28;
 
 // Ids 5–8, 10 and 16 (and anything outside 0–27) hold no page.
 bool HasPage(int pageId);
@@ -91,10 +89,6 @@ inline constexpr std::array<std::string_view, kMaxWorkTypeAdvicePages> kWorkType
     "４－１．工事 一", "４－２．工事 二", "４－３．工事 三", "４－４．工事 四", "４－５．工事 五"};
 
 const PageCommand* FindPageCommand(std::int32_t commandId);
-
-// The slots offered on the work-type advice pages, in slot order: every
-// entered slot except the sub-types and その他.
-std::vector<int> AdviceWorkTypes(const CInputData& record);
 
 // Company, social and financial data registered and at least one work type.
 bool DataComplete(const CInputData& record, int adviceWorkTypeCount);

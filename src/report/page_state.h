@@ -9,13 +9,17 @@
 #include "report/draw_toolkit.h"
 #include "report/layout_values.h"
 #include "report/paragraph.h"
+#include "scoring/score_inputs.h"
+#include "scoring/score_sheet.h"
 
 namespace ktr {
 
 struct PageState {
   const CInputData* record = nullptr;  // never null while a page draws
-  // The scoring results join here (ScoreInputs, ScoreSheet) once the
-  // scoring engine is part of the tree; see ReportView::RecomputeScores.
+  // Recomputed from the record by every drawing. The sheet lives as long
+  // as the view: a work type that is no longer entered keeps its averages.
+  ScoreInputs inputs;
+  ScoreSheet scores;
   LayoutValues layout;
   TextSizes sizes;
   TextFrame textFrame;

@@ -54,16 +54,16 @@ void ReportView::OnDraw(Dc& dc, int sheet) {
   state_.pageId = currentPage_;
   state_.sheet = sheet;
   RecomputeScores();
-  state_.adviceWorkTypes = ktr::AdviceWorkTypes(*state_.record);
   if (DataComplete(*state_.record, AdviceWorkTypeCount())) commandsUnlocked_ = true;
   DrawPage(dc);
 }
 
 void ReportView::RecomputeScores() {
-  // The scoring engine takes its numeric snapshot of *state_.record here
-  // (TakeScoreInputs) and recomputes every score into the page state
-  // (RecomputeScores) once it is part of the tree; the pages drawn so far
-  // need no scores.
+  ktr::RecomputeScores(*state_.record, state_.inputs, state_.scores);
+  // The advice pages are offered for the work types the scoring found.
+  const auto& listed = state_.scores.adviceWorkTypes;
+  state_.adviceWorkTypes.assign(listed.begin(),
+                                listed.begin() + state_.scores.adviceWorkTypeCount);
 }
 
 void ReportView::DrawPage(Dc& dc) {

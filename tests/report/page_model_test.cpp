@@ -57,15 +57,6 @@ TEST(PageIds, WhichIdsHoldAPage) {
   }
 }
 
-TEST(AdviceWorkTypes, SkipSubTypesAndOther) {
-  CInputData record;
-  for (int slot : {0, 1, 2, 6, 13, 30, 31}) record.workTypeEntered[slot] = 1;
-  EXPECT_EQ(AdviceWorkTypes(record), (std::vector<int>{0, 2, 30}));
-  CInputData onlySubTypes;
-  for (int slot : {1, 6, 13, 31}) onlySubTypes.workTypeEntered[slot] = 1;
-  EXPECT_TRUE(AdviceWorkTypes(onlySubTypes).empty());
-}
-
 TEST(SheetLabels, ByPageAndSheet) {
   struct Case {
     int page;

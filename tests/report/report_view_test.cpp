@@ -75,6 +75,14 @@ TEST_F(ViewTest, CommandEnablingFollowsTheDataEntered) {
   }
 }
 
+TEST_F(ViewTest, AdviceIsOfferedForEnteredWorkTypesButSubTypesAndOther) {
+  Show(Record(true, true, true, {0, 1, 2, 6, 13, 30, 31}));
+  EXPECT_EQ(view.AdviceWorkTypes(), (std::vector<int>{0, 2, 30}));
+  Show(Record(true, true, true, {1, 6, 13, 31}));
+  EXPECT_TRUE(view.AdviceWorkTypes().empty());
+  EXPECT_EQ(view.LastPage(), 17);
+}
+
 TEST_F(ViewTest, CommandsStayEnabledOnceTheDataWereComplete) {
   Show(Record(true, true, true, {0}));
   EXPECT_TRUE(view.CommandsUnlocked());
