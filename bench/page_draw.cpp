@@ -3,6 +3,7 @@
 // advice pages lean on.
 #include <benchmark/benchmark.h>
 
+#include "data/document_file.h"
 #include "platform/cp932.h"
 #include "platform/recording_dc.h"
 #include "report/paragraph.h"
@@ -11,7 +12,10 @@
 namespace ktr {
 namespace {
 
+// One of the example companies, so the recompute works on real figures.
 CInputData SampleRecord() {
+  auto loaded = LoadDocument(KTR_SOURCE_DIR "/examples/aoba-kougyou.ktr", FileLayout::Current);
+  if (loaded) return *loaded;
   CInputData r;
   r.companyName = Sjis("見本建設株式会社");
   r.nameEntered = r.socialEntered = r.financeEntered = 1;

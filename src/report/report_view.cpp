@@ -62,8 +62,7 @@ void ReportView::RecomputeScores() {
   ktr::RecomputeScores(*state_.record, state_.inputs, state_.scores);
   // The advice pages are offered for the work types the scoring found.
   const auto& listed = state_.scores.adviceWorkTypes;
-  state_.adviceWorkTypes.assign(listed.begin(),
-                                listed.begin() + state_.scores.adviceWorkTypeCount);
+  state_.adviceWorkTypes.assign(listed.begin(), listed.begin() + state_.scores.adviceWorkTypeCount);
 }
 
 void ReportView::DrawPage(Dc& dc) {
