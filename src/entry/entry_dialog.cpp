@@ -72,9 +72,13 @@ std::string EntryDialog::TextOf(const EntryEdit* edit) {
   return text ? *text : std::string();
 }
 
+int WidthInChars(const QFont& font, double chars) {
+  const int w = QFontMetrics(font).horizontalAdvance(QString::fromUtf8("建"));
+  return static_cast<int>(w * chars) + 12;
+}
+
 void EntryDialog::SetWidthInChars(QWidget* box, double chars) {
-  const int w = box->fontMetrics().horizontalAdvance(QString::fromUtf8("建"));
-  box->setFixedWidth(static_cast<int>(w * chars) + 12);
+  box->setFixedWidth(WidthInChars(box->font(), chars));
 }
 
 void EntryDialog::accept() {

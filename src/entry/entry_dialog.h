@@ -21,6 +21,9 @@ QString EntryMessageTitle();
 // The font of the entry dialogs (a proportional Japanese gothic).
 QFont EntryDialogFont(double pointSize);
 
+// Width in pixels of a box with room for about `chars` full-width characters.
+int WidthInChars(const QFont& font, double chars);
+
 class EntryDialog : public QDialog {
   Q_OBJECT
 

@@ -22,7 +22,7 @@ constexpr std::string_view kPeriodHeadings[kPeriodCount] = {"基準決算", "基
                                                             "基準決算の前々期"};
 constexpr std::string_view kRowTitles[2] = {"完成工事高（単位：千円）",
                                             "元請完成工事高（単位：千円）"};
-constexpr double kAmountChars = 7.5;
+constexpr double kAmountChars = 8;
 
 QString SubName(std::string_view name) {
   QString n = U(name);

@@ -29,7 +29,7 @@ constexpr int kFrameCount = static_cast<int>(std::size(kFrameTitles));
 constexpr bool kFrameHasHeadings[kFrameCount] = {true, true, true, false, true, false, false};
 
 constexpr double kLabelChars = 8.5;
-constexpr double kAmountChars = 7.5;
+constexpr double kAmountChars = 8;
 
 }  // namespace
 
@@ -48,6 +48,12 @@ CYLoanDlg::CYLoanDlg(const CInputData& working, QWidget* parent)
     grids[f]->setHorizontalSpacing(6);
     grids[f]->setVerticalSpacing(4);
     grids[f]->setContentsMargins(8, 6, 8, 6);
+    // Columns keep the boxes' width (the statements' 前々期 column stays empty) and
+    // any spare width goes to the right, so the columns line up from frame to frame.
+    for (int p = 0; p < kPeriodCount; ++p) {
+      grids[f]->setColumnMinimumWidth(p + 1, WidthInChars(font(), kAmountChars));
+    }
+    grids[f]->setColumnStretch(kPeriodCount + 1, 1);
     nextRow[f] = 0;
     if (kFrameHasHeadings[f]) {
       auto* spacer = new QWidget(frames[f]);
