@@ -36,40 +36,112 @@ void EntryKeysTest::typeAndEnter_data() {
 
   const int fin = kFinanceEntryCommand;
   // FormatInt pads an odd length with a leading blank, and the box keeps that.
-  QTest::newRow("finance grouped") << fin << "currentAssets" << "1234567" << " 1,234,567" << "fixedAssets";
-  QTest::newRow("finance negative") << fin << "currentAssets" << "-5000" << "-5,000" << "fixedAssets";
-  QTest::newRow("finance letters, blanks, point, comma ignored")
-      << fin << "sales" << "1a2 b.3,4" << " 1,234" << "grossProfit";
-  QTest::newRow("finance empty") << fin << "sales" << "" << " 0" << "grossProfit";
-  QTest::newRow("finance largest") << fin << "sales" << "2147483647" << " 2,147,483,647" << "grossProfit";
-  QTest::newRow("finance smallest") << fin << "sales" << "-2147483648" << "-2,147,483,648" << "grossProfit";
-  QTest::newRow("finance next column") << fin << "equityBase" << "1" << " 1" << "equityPrior1";
-  QTest::newRow("finance next frame") << fin << "totalCapitalPrior1" << "1" << " 1" << "sales";
-  QTest::newRow("finance into cash flow") << fin << "corporateTaxPrior1" << "1" << " 1" << "notesReceivableBase";
-  QTest::newRow("finance last box") << fin << "doubtfulAllowancePrior2" << "10" << "10" << "okButton";
+  QTest::newRow("finance grouped") << fin << "currentAssets"
+                                   << "1234567"
+                                   << " 1,234,567"
+                                   << "fixedAssets";
+  QTest::newRow("finance negative") << fin << "currentAssets"
+                                    << "-5000"
+                                    << "-5,000"
+                                    << "fixedAssets";
+  QTest::newRow("finance letters, blanks, point, comma ignored") << fin << "sales"
+                                                                 << "1a2 b.3,4"
+                                                                 << " 1,234"
+                                                                 << "grossProfit";
+  QTest::newRow("finance empty") << fin << "sales"
+                                 << ""
+                                 << " 0"
+                                 << "grossProfit";
+  QTest::newRow("finance largest") << fin << "sales"
+                                   << "2147483647"
+                                   << " 2,147,483,647"
+                                   << "grossProfit";
+  QTest::newRow("finance smallest") << fin << "sales"
+                                    << "-2147483648"
+                                    << "-2,147,483,648"
+                                    << "grossProfit";
+  QTest::newRow("finance next column") << fin << "equityBase"
+                                       << "1"
+                                       << " 1"
+                                       << "equityPrior1";
+  QTest::newRow("finance next frame") << fin << "totalCapitalPrior1"
+                                      << "1"
+                                      << " 1"
+                                      << "sales";
+  QTest::newRow("finance into cash flow") << fin << "corporateTaxPrior1"
+                                          << "1"
+                                          << " 1"
+                                          << "notesReceivableBase";
+  QTest::newRow("finance last box") << fin << "doubtfulAllowancePrior2"
+                                    << "10"
+                                    << "10"
+                                    << "okButton";
 
   const int carpentry = WorkTypeCommand(3);
-  QTest::newRow("work type no minus") << carpentry << "completedWorkBase" << "-1234" << " 1,234" << "completedWorkPrior1";
-  QTest::newRow("work type letters") << carpentry << "primeWorkPrior2" << "x9y" << " 9" << "staffGrade1";
-  QTest::newRow("work type staff count") << carpentry << "staffGrade1" << "12" << "12" << "staffGrade1Lecture";
-  QTest::newRow("work type staff grouped") << carpentry << "staffOther" << "1234" << " 1,234" << "okButton";
-  QTest::newRow("two types: sub row follows")
-      << WorkTypeCommand(1) << "completedWorkPrior2" << "5" << " 5" << "subCompletedWorkBase";
-  QTest::newRow("two types: prime after sub")
-      << WorkTypeCommand(11) << "subCompletedWorkPrior2" << "5" << " 5" << "primeWorkBase";
+  QTest::newRow("work type no minus") << carpentry << "completedWorkBase"
+                                      << "-1234"
+                                      << " 1,234"
+                                      << "completedWorkPrior1";
+  QTest::newRow("work type letters") << carpentry << "primeWorkPrior2"
+                                     << "x9y"
+                                     << " 9"
+                                     << "staffGrade1";
+  QTest::newRow("work type staff count") << carpentry << "staffGrade1"
+                                         << "12"
+                                         << "12"
+                                         << "staffGrade1Lecture";
+  QTest::newRow("work type staff grouped") << carpentry << "staffOther"
+                                           << "1234"
+                                           << " 1,234"
+                                           << "okButton";
+  QTest::newRow("two types: sub row follows") << WorkTypeCommand(1) << "completedWorkPrior2"
+                                              << "5"
+                                              << " 5"
+                                              << "subCompletedWorkBase";
+  QTest::newRow("two types: prime after sub") << WorkTypeCommand(11) << "subCompletedWorkPrior2"
+                                              << "5"
+                                              << " 5"
+                                              << "primeWorkBase";
 
   const int company = kCompanyEntryCommand;
-  QTest::newRow("capital") << company << "capital" << "50000" << "50,000" << "okButton";
-  QTest::newRow("capital no minus") << company << "capital" << "-50" << "50" << "okButton";
-  QTest::newRow("phone keeps its form") << company << "phoneNumber" << "03-12ab34" << "03-1234" << "capital";
-  QTest::newRow("permit digits only") << company << "permitPrefix" << "-1a2" << "12" << "permitNumber";
-  QTest::newRow("name any text") << company << "companyName" << "Abc-1.5" << "Abc-1.5" << "phoneNumber";
-  QTest::newRow("base date") << company << "reviewBaseDate" << "R6.3.31" << "R6.3.31" << "corporationCorporate";
+  QTest::newRow("capital") << company << "capital"
+                           << "50000"
+                           << "50,000"
+                           << "okButton";
+  QTest::newRow("capital no minus") << company << "capital"
+                                    << "-50"
+                                    << "50"
+                                    << "okButton";
+  QTest::newRow("phone keeps its form") << company << "phoneNumber"
+                                        << "03-12ab34"
+                                        << "03-1234"
+                                        << "capital";
+  QTest::newRow("permit digits only") << company << "permitPrefix"
+                                      << "-1a2"
+                                      << "12"
+                                      << "permitNumber";
+  QTest::newRow("name any text") << company << "companyName"
+                                 << "Abc-1.5"
+                                 << "Abc-1.5"
+                                 << "phoneNumber";
+  QTest::newRow("base date") << company << "reviewBaseDate"
+                             << "R6.3.31"
+                             << "R6.3.31"
+                             << "corporationCorporate";
 
   const int social = kSocialEntryCommand;
-  QTest::newRow("research cost") << social << "researchCost" << "1500" << " 1,500" << "okButton";
-  QTest::newRow("years keep the integer") << social << "yearsInBusiness" << "12.5" << "12" << "researchCost";
-  QTest::newRow("no minus or letters") << social << "accountantCount" << "-3a" << " 3" << "bookkeeperCount";
+  QTest::newRow("research cost") << social << "researchCost"
+                                 << "1500"
+                                 << " 1,500"
+                                 << "okButton";
+  QTest::newRow("years keep the integer") << social << "yearsInBusiness"
+                                          << "12.5"
+                                          << "12"
+                                          << "researchCost";
+  QTest::newRow("no minus or letters") << social << "accountantCount"
+                                       << "-3a"
+                                       << " 3"
+                                       << "bookkeeperCount";
 }
 
 void EntryKeysTest::typeAndEnter() {
@@ -99,11 +171,16 @@ void EntryKeysTest::arrowsMove_data() {
   QTest::addColumn<QString>("from");
   QTest::addColumn<int>("key");
   QTest::addColumn<QString>("to");
-  QTest::newRow("finance down") << int(kFinanceEntryCommand) << "currentAssets" << int(Qt::Key_Down) << "fixedAssets";
-  QTest::newRow("finance up") << int(kFinanceEntryCommand) << "fixedAssets" << int(Qt::Key_Up) << "currentAssets";
-  QTest::newRow("work type up") << WorkTypeCommand(20) << "staffGrade1" << int(Qt::Key_Up) << "primeWorkPrior2";
-  QTest::newRow("company down") << int(kCompanyEntryCommand) << "companyKana" << int(Qt::Key_Down) << "companyName";
-  QTest::newRow("social up") << int(kSocialEntryCommand) << "bookkeeperCount" << int(Qt::Key_Up) << "accountantCount";
+  QTest::newRow("finance down") << int(kFinanceEntryCommand) << "currentAssets" << int(Qt::Key_Down)
+                                << "fixedAssets";
+  QTest::newRow("finance up") << int(kFinanceEntryCommand) << "fixedAssets" << int(Qt::Key_Up)
+                              << "currentAssets";
+  QTest::newRow("work type up") << WorkTypeCommand(20) << "staffGrade1" << int(Qt::Key_Up)
+                                << "primeWorkPrior2";
+  QTest::newRow("company down") << int(kCompanyEntryCommand) << "companyKana" << int(Qt::Key_Down)
+                                << "companyName";
+  QTest::newRow("social up") << int(kSocialEntryCommand) << "bookkeeperCount" << int(Qt::Key_Up)
+                             << "accountantCount";
 }
 
 void EntryKeysTest::arrowsMove() {

@@ -10,6 +10,7 @@
 #include "data/entry_transfer.h"
 #include "entry/entry_command.h"
 #include "entry/entry_dialog.h"
+#include "entry/entry_edit.h"
 
 using namespace ktr;
 
@@ -19,6 +20,8 @@ class EntryLayoutTest : public QObject {
  private slots:
   void fitsAndReads_data();
   void fitsAndReads();
+  void inputsNamedAndStyled_data() { fitsAndReads_data(); }
+  void inputsNamedAndStyled();
 };
 
 void EntryLayoutTest::fitsAndReads_data() {
@@ -74,8 +77,34 @@ void EntryLayoutTest::fitsAndReads() {
     }();
     const QByteArray dir = qgetenv("KTR_DIALOG_PNG_DIR");
     if (!dir.isEmpty()) {
-      dialog.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/entry_%1.png").arg(command));
+      dialog.grab().save(QString::fromLocal8Bit(dir) +
+                         QStringLiteral("/entry_%1.png").arg(command));
     }
+    return int(QDialog::Rejected);
+  });
+}
+
+// Tests and the user find every input by name; edit boxes are light yellow and
+// numbers sit at the right.
+void EntryLayoutTest::inputsNamedAndStyled() {
+  QFETCH(int, command);
+  CInputData record;
+  RunEntryCommand(command, record, nullptr, [&](EntryDialog& dialog) {
+    [&] {
+      QSet<QString> names;
+      for (QWidget* w : dialog.findChildren<QWidget*>()) {
+        if (w->focusPolicy() == Qt::NoFocus) continue;
+        QVERIFY2(!w->objectName().isEmpty(), w->metaObject()->className());
+        QVERIFY2(!names.contains(w->objectName()), qPrintable(w->objectName()));
+        names.insert(w->objectName());
+        if (auto* edit = qobject_cast<EntryEdit*>(w)) {
+          QCOMPARE(edit->palette().color(QPalette::Base), QColor(255, 255, 224));
+          const bool right = edit->alignment() & Qt::AlignRight;
+          const bool shouldBe = edit->isAmount() || edit->objectName().startsWith("permit");
+          QVERIFY2(right == shouldBe, qPrintable(edit->objectName()));
+        }
+      }
+    }();
     return int(QDialog::Rejected);
   });
 }

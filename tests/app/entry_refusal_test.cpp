@@ -24,13 +24,20 @@ void EntryRefusalTest::amountOutOfRangeOnEnter_data() {
   QTest::addColumn<int>("command");
   QTest::addColumn<QString>("box");
   QTest::addColumn<QString>("keys");
-  QTest::newRow("finance too large") << int(kFinanceEntryCommand) << "sales" << "2147483648";
-  QTest::newRow("finance too small") << int(kFinanceEntryCommand) << "sales" << "-2147483649";
-  QTest::newRow("finance far too large") << int(kFinanceEntryCommand) << "sales" << "99999999999999";
-  QTest::newRow("work type") << int(kWorkTypeDialogs[2].commandId) << "primeWorkBase" << "3000000000";
-  QTest::newRow("staff count") << int(kWorkTypeDialogs[2].commandId) << "staffOther" << "3000000000";
-  QTest::newRow("capital") << int(kCompanyEntryCommand) << "capital" << "5000000000";
-  QTest::newRow("research cost") << int(kSocialEntryCommand) << "researchCost" << "5000000000.5";
+  QTest::newRow("finance too large") << int(kFinanceEntryCommand) << "sales"
+                                     << "2147483648";
+  QTest::newRow("finance too small") << int(kFinanceEntryCommand) << "sales"
+                                     << "-2147483649";
+  QTest::newRow("finance far too large") << int(kFinanceEntryCommand) << "sales"
+                                         << "99999999999999";
+  QTest::newRow("work type") << int(kWorkTypeDialogs[2].commandId) << "primeWorkBase"
+                             << "3000000000";
+  QTest::newRow("staff count") << int(kWorkTypeDialogs[2].commandId) << "staffOther"
+                               << "3000000000";
+  QTest::newRow("capital") << int(kCompanyEntryCommand) << "capital"
+                           << "5000000000";
+  QTest::newRow("research cost") << int(kSocialEntryCommand) << "researchCost"
+                                 << "5000000000.5";
 }
 
 void EntryRefusalTest::amountOutOfRangeOnEnter() {
@@ -82,9 +89,12 @@ void EntryRefusalTest::unstorableCharacter_data() {
   QTest::addColumn<QString>("box");
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("named");  // the character the message must name
-  QTest::newRow("emoji in the name") << "companyName" << QString::fromUtf8("山田建設😀") << QString::fromUtf8("😀");
-  QTest::newRow("hangul in the reading") << "companyKana" << QString::fromUtf8("やまだ한") << QString::fromUtf8("한");
-  QTest::newRow("rare kanji in the date") << "reviewBaseDate" << QString::fromUtf8("令和𠀋年") << QString::fromUtf8("𠀋");
+  QTest::newRow("emoji in the name")
+      << "companyName" << QString::fromUtf8("山田建設😀") << QString::fromUtf8("😀");
+  QTest::newRow("hangul in the reading")
+      << "companyKana" << QString::fromUtf8("やまだ한") << QString::fromUtf8("한");
+  QTest::newRow("rare kanji in the date")
+      << "reviewBaseDate" << QString::fromUtf8("令和𠀋年") << QString::fromUtf8("𠀋");
 }
 
 void EntryRefusalTest::unstorableCharacter() {

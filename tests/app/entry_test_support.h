@@ -26,9 +26,8 @@ inline bool Drive(int command, CInputData& record, QStringList* messages,
     QApplication::setActiveWindow(&dialog);
     if (!QTest::qWaitForWindowActive(&dialog)) qWarning("dialog did not become active");
     drive(dialog);
-    return dialog.result() == QDialog::Accepted && !dialog.isVisible()
-               ? int(QDialog::Accepted)
-               : int(QDialog::Rejected);
+    return dialog.result() == QDialog::Accepted && !dialog.isVisible() ? int(QDialog::Accepted)
+                                                                       : int(QDialog::Rejected);
   });
 }
 
