@@ -15,9 +15,9 @@ struct WorkTypeDialog {
   std::int32_t resourceId;
   std::string_view caption;  // window title (UTF-8)
   std::int32_t commandId;
-  int slot;                      // the dialog's work type; it holds 許可区分 and the staff counts
-  int subSlot;                   // the sub-type entered alongside, else -1
-  std::string_view rowLabel;     // label of the work type's amount rows (UTF-8)
+  int slot;                   // the dialog's work type; it holds 許可区分 and the staff counts
+  int subSlot;                // the sub-type entered alongside, else -1
+  std::string_view rowLabel;  // label of the work type's amount rows (UTF-8)
   std::string_view subRowLabel;  // label of the sub-type's amount rows
   bool subAmountsRegister;       // whether the sub-type's amounts count in the value rule
   bool specificConfirmsOnEnter;  // Enter on 特定 presses 登録 (the other dialogs move on)
