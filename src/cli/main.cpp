@@ -15,6 +15,10 @@ struct CommandEntry {
 constexpr CommandEntry kCommands[] = {
     {"dump", ktr::cli::DumpCommand, "dump FILE [--old-layout]"},
     {"convert", ktr::cli::ConvertCommand, "convert IN OUT [--old-layout]"},
+    {"scores", ktr::cli::ScoresCommand, "scores FILE [--old-layout]"},
+    {"summary", ktr::cli::SummaryCommand, "summary FILE... [--csv] [--old-layout]"},
+    {"render", ktr::cli::RenderCommand,
+     "render FILE --page ID [--sheet N] (--pdf OUT | --png OUT [--dpi N]) [--old-layout]"},
 };
 
 void PrintUsage() {
