@@ -22,18 +22,26 @@ struct LeadingNumber {
   bool outOfRange = false;
 };
 
-LeadingNumber ReadLeadingNumber(std::string_view s) {
+// atol's reading of s; with ignoreCommas the text reads as if its commas had
+// been removed first (what the entry boxes' grouping needs), without copying it.
+LeadingNumber ReadLeadingNumber(std::string_view s, bool ignoreCommas) {
   std::size_t i = 0;
-  while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+  auto skipCommas = [&] {
+    while (ignoreCommas && i < s.size() && s[i] == ',') ++i;
+  };
+  for (skipCommas(); i < s.size() && std::isspace(static_cast<unsigned char>(s[i])); skipCommas()) ++i;
   bool negative = false;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+    negative = s[i++] == '-';
+    skipCommas();
+  }
   constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
   constexpr std::int64_t kMinMagnitude = kMax + 1;
   const std::int64_t limit = negative ? kMinMagnitude : kMax;
   std::int64_t magnitude = 0;
   LeadingNumber r;
-  for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
-    magnitude = magnitude * 10 + (s[i] - '0');
+  for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; skipCommas()) {
+    magnitude = magnitude * 10 + (s[i++] - '0');
     if (magnitude > limit) {
       magnitude = limit;
       r.outOfRange = true;
@@ -107,21 +115,27 @@ std::string RemoveCommas(std::string_view s) { return Without(s, ','); }
 std::string RemoveSpaces(std::string_view s) { return Without(s, ' '); }
 
 std::int32_t LeadingInt(std::string_view s) {
-  return static_cast<std::int32_t>(ReadLeadingNumber(s).value);
+  return static_cast<std::int32_t>(ReadLeadingNumber(s, false).value);
 }
 
-bool LeadingIntOutOfRange(std::string_view s) {
-  return ReadLeadingNumber(RemoveCommas(s)).outOfRange;
-}
+bool LeadingIntOutOfRange(std::string_view s) { return ReadLeadingNumber(s, true).outOfRange; }
 
+// Runs on every field of every repaint: no copy of the text.
 std::int32_t ParseIntText(std::string_view s) {
-  if (s.empty()) return 0;
-  return LeadingInt(RemoveCommas(s));
+  return static_cast<std::int32_t>(ReadLeadingNumber(s, true).value);
 }
 
 double ParseRealText(std::string_view s) {
   if (s.empty()) return 0.0;
-  return std::atof(RemoveCommas(s).c_str());
+  char buffer[128];
+  std::size_t n = 0;
+  for (char c : s) {
+    if (c == ',') continue;
+    if (n + 1 == sizeof buffer) return std::atof(RemoveCommas(s).c_str());
+    buffer[n++] = c;
+  }
+  buffer[n] = '\0';
+  return std::atof(buffer);
 }
 
 }  // namespace ktr

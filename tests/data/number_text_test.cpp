@@ -84,6 +84,9 @@ TEST(NumberText, ParsingFollowsTheCLibraryAndSaturates) {
       {"-2,147,483,649", INT_MIN, INT_MIN},
       {"-99999999999999999999", INT_MIN, INT_MIN},
       {"12.9", 12, 12},
+      {",-,1,2", -12, -12},
+      {", 7", 7, 7},
+      {"1,2 3", 12, 123},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ParseIntText(c.text), c.parsed) << c.text;
