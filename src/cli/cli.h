@@ -20,7 +20,7 @@ int Fail(const std::string& message);
 class Args {
  public:
   explicit Args(std::vector<std::string> args) : args_(std::move(args)) {}
-  bool TakeFlag(const std::string& flag);                         // --old-layout
+  bool TakeFlag(const std::string& flag);                          // --old-layout
   std::optional<std::string> TakeOption(const std::string& name);  // --pdf OUT
   // Whatever is left; an unknown "--x" among it is an error for the caller.
   const std::vector<std::string>& Rest() const { return args_; }
@@ -40,5 +40,7 @@ using Command = int (*)(Args& args);
 
 int DumpCommand(Args& args);
 int ConvertCommand(Args& args);
+int ScoresCommand(Args& args);
+int SummaryCommand(Args& args);
 
 }  // namespace ktr::cli

@@ -15,6 +15,8 @@ struct CommandEntry {
 constexpr CommandEntry kCommands[] = {
     {"dump", ktr::cli::DumpCommand, "dump FILE [--old-layout]"},
     {"convert", ktr::cli::ConvertCommand, "convert IN OUT [--old-layout]"},
+    {"scores", ktr::cli::ScoresCommand, "scores FILE [--old-layout]"},
+    {"summary", ktr::cli::SummaryCommand, "summary FILE... [--csv] [--old-layout]"},
 };
 
 void PrintUsage() {

@@ -1,0 +1,113 @@
+#include "scoring/score_inputs.h"
+
+#include "data/number_text.h"
+
+namespace ktr {
+namespace {
+
+ThreePeriods Parse3(const std::string& base, const std::string& prior1, const std::string& prior2) {
+  return {ParseIntText(base), ParseIntText(prior1), ParseIntText(prior2)};
+}
+
+std::int32_t Average(std::int32_t a, std::int32_t b) {
+  // The mean of two 32-bit values always fits again.
+  return static_cast<std::int32_t>((std::int64_t{a} + b) / 2);
+}
+
+std::int64_t At(const ThreePeriods& p, int periodsBack) {
+  return periodsBack == 0 ? p.base : periodsBack == 1 ? p.prior1 : p.prior2;
+}
+
+// Increase of a sum of items over the period that ends periodsBack periods
+// before the base date.
+template <class... Items>
+std::int64_t Increase(int periodsBack, const Items&... items) {
+  return ((At(items, periodsBack) - At(items, periodsBack + 1)) + ...);
+}
+
+}  // namespace
+
+void DeriveFlows(ScoreInputs& in) {
+  const std::int64_t ordinary[2] = {in.ordinaryProfitBase, in.ordinaryProfitPrior1};
+  const std::int64_t depreciation[2] = {in.depreciationBase, in.depreciationPrior1};
+  const std::int64_t tax[2] = {in.corporateTaxBase, in.corporateTaxPrior1};
+  for (int p : {kCurrentPeriod, kPreviousPeriod}) {
+    PeriodFlows& f = in.flows[static_cast<std::size_t>(p)];
+    f.receivablesIncrease = Increase(p, in.notesReceivable, in.workReceivables);
+    f.inventoriesIncrease = Increase(p, in.workInProgress, in.materials);
+    f.payablesIncrease = Increase(p, in.notesPayable, in.workPayables);
+    f.advancesIncrease = Increase(p, in.advancesReceived);
+    f.allowanceIncrease = Increase(p, in.doubtfulAllowance);
+    f.operatingCashFlow = ordinary[p] + depreciation[p] - tax[p] + f.allowanceIncrease -
+                          f.receivablesIncrease + f.payablesIncrease - f.inventoriesIncrease +
+                          f.advancesIncrease;
+  }
+}
+
+ScoreInputs TakeScoreInputs(const CInputData& r) {
+  ScoreInputs in;
+  in.currentAssets = ParseIntText(r.currentAssets);
+  in.fixedAssets = ParseIntText(r.fixedAssets);
+  in.currentLiabilities = ParseIntText(r.currentLiabilities);
+  in.fixedLiabilities = ParseIntText(r.fixedLiabilities);
+  in.retainedEarnings = ParseIntText(r.retainedEarnings);
+  in.equityBase = ParseIntText(r.equityBase);
+  in.equityPrior1 = ParseIntText(r.equityPrior1);
+  in.averageEquity = Average(in.equityBase, in.equityPrior1);
+  in.totalCapitalBase = ParseIntText(r.totalCapitalBase);
+  in.totalCapitalPrior1 = ParseIntText(r.totalCapitalPrior1);
+  in.averageTotalCapital = Average(in.totalCapitalBase, in.totalCapitalPrior1);
+  in.sales = ParseIntText(r.sales);
+  in.grossProfit = ParseIntText(r.grossProfit);
+  in.operatingProfitBase = ParseIntText(r.operatingProfitBase);
+  in.operatingProfitPrior1 = ParseIntText(r.operatingProfitPrior1);
+  in.ordinaryProfitBase = ParseIntText(r.ordinaryProfitBase);
+  in.ordinaryProfitPrior1 = ParseIntText(r.ordinaryProfitPrior1);
+  in.depreciationBase = ParseIntText(r.depreciationBase);
+  in.depreciationPrior1 = ParseIntText(r.depreciationPrior1);
+  in.interestPaid = ParseIntText(r.interestPaid);
+  in.interestDividendsReceived = ParseIntText(r.interestDividendsReceived);
+  in.corporateTaxBase = ParseIntText(r.corporateTaxBase);
+  in.corporateTaxPrior1 = ParseIntText(r.corporateTaxPrior1);
+  in.notesReceivable =
+      Parse3(r.notesReceivableBase, r.notesReceivablePrior1, r.notesReceivablePrior2);
+  in.workReceivables =
+      Parse3(r.workReceivablesBase, r.workReceivablesPrior1, r.workReceivablesPrior2);
+  in.workInProgress = Parse3(r.workInProgressBase, r.workInProgressPrior1, r.workInProgressPrior2);
+  in.materials = Parse3(r.materialsBase, r.materialsPrior1, r.materialsPrior2);
+  in.notesPayable = Parse3(r.notesPayableBase, r.notesPayablePrior1, r.notesPayablePrior2);
+  in.workPayables = Parse3(r.workPayablesBase, r.workPayablesPrior1, r.workPayablesPrior2);
+  in.advancesReceived =
+      Parse3(r.advancesReceivedBase, r.advancesReceivedPrior1, r.advancesReceivedPrior2);
+  in.doubtfulAllowance =
+      Parse3(r.doubtfulAllowanceBase, r.doubtfulAllowancePrior1, r.doubtfulAllowancePrior2);
+  DeriveFlows(in);
+
+  in.social = {r.employmentInsurance, r.healthPensionInsurance, r.retirementMutualAid,
+               r.retirementPlan,      r.extraAccidentInsurance, r.disasterAgreement,
+               r.businessSuspension,  r.instructionOrder,       r.internalAudit,
+               r.accountingAdvisor,   r.accountingAuditor};
+  in.yearsInBusiness = ParseIntText(r.yearsInBusiness);
+  in.accountantCount = ParseIntText(r.accountantCount);
+  in.bookkeeperCount = ParseIntText(r.bookkeeperCount);
+  in.researchCost = ParseIntText(r.researchCost);
+  in.reservedValues = {ParseRealText(r.reservedValue1), ParseRealText(r.reservedValue2),
+                       ParseRealText(r.reservedValue3), ParseRealText(r.reservedValue4)};
+
+  for (std::size_t w = 0; w < in.workTypes.size(); ++w) {
+    WorkTypeInputs& t = in.workTypes[w];
+    t.entered = r.workTypeEntered[w] != 0;
+    t.completedWorkBase = ParseIntText(r.completedWorkBase[w]);
+    t.completedWorkPrior1 = ParseIntText(r.completedWorkPrior1[w]);
+    t.completedWorkPrior2 = ParseIntText(r.completedWorkPrior2[w]);
+    t.primeWorkBase = ParseIntText(r.primeWorkBase[w]);
+    t.primeWorkPrior1 = ParseIntText(r.primeWorkPrior1[w]);
+    t.primeWorkPrior2 = ParseIntText(r.primeWorkPrior2[w]);
+    t.staff = {ParseIntText(r.staffGrade1[w]), ParseIntText(r.staffGrade1Lecture[w]),
+               ParseIntText(r.staffCoreSkilled[w]), ParseIntText(r.staffGrade2[w]),
+               ParseIntText(r.staffOther[w])};
+  }
+  return in;
+}
+
+}  // namespace ktr

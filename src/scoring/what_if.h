@@ -1,0 +1,40 @@
+// The completed-work what-if of the work-type advice: how P would rise if one
+// work type's current-period amount brought its average to the next X1 row,
+// with 3 % of the extra sales added to profit.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "scoring/score_sheet.h"
+
+namespace ktr {
+
+struct CompletedWorkWhatIf {
+  std::int32_t currentX1 = 0;
+  std::int32_t targetAverage = 0;   // where the next X1 row starts
+  std::int32_t requiredAmount = 0;  // current-period amount that brings the average there
+  std::int32_t newAverage = 0;
+  std::int32_t newX1 = 0;
+  std::int64_t newSales = 0;
+  std::int32_t profitRate = 3;  // percent of the extra sales taken as extra profit
+  std::int64_t profitIncrease = 0;
+  std::int64_t newTotalAverage = 0;
+  std::array<double, kIndicatorCount> indicators{};
+  std::int32_t newY = 0;
+  std::int32_t newX2 = 0;
+  TableScore newW5;
+  std::int32_t newW = 0;
+  double x1Term = 0;  // 0.25 × ΔX1
+  double x2Term = 0;  // 0.15 × ΔX2
+  double yTerm = 0;   // 0.2 × ΔY
+  double wTerm = 0;   // 0.15 × ΔW
+  double deltaP = 0;  // the sum of the four terms; Z does not change
+};
+
+// form: the averaging years of the work type's best combination; equity: the
+// base-date or average equity that combination scores.
+CompletedWorkWhatIf SimulateCompletedWork(const ScoreInputs& in, const ScoreSheet& sheet,
+                                          AveragingYears form, std::int32_t equity, int workType);
+
+}  // namespace ktr

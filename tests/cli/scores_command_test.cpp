@@ -1,0 +1,115 @@
+// ktr-report scores: the JSON a script reads, and the error convention.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "data/document_file.h"
+
+namespace ktr {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CommandRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+class ScoresCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("ktr-scores-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  CommandRun Scores(const std::string& args) {
+    const std::string cmd = std::string(KTR_REPORT_EXE) + " scores " + args + " >" +
+                            (dir / "out").string() + " 2>" + (dir / "err").string();
+    const int raw = std::system(cmd.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadAll(dir / "out"), ReadAll(dir / "err")};
+  }
+
+  fs::path dir;
+};
+
+TEST_F(ScoresCommand, PrintsEveryScoreAsJson) {
+  CInputData r;
+  r.sales = " 1,000,000";
+  r.equityBase = " 250,000";
+  r.yearsInBusiness = "25";
+  for (int slot : {0, 1, 31}) {
+    r.workTypeEntered[static_cast<std::size_t>(slot)] = 1;
+    r.completedWorkBase[static_cast<std::size_t>(slot)] = " 300,000";
+    r.completedWorkPrior1[static_cast<std::size_t>(slot)] = " 200,000";
+  }
+  r.staffGrade1[0] = " 3";
+  const fs::path file = dir / "company.ktr";
+  ASSERT_TRUE(SaveDocument(file.string(), r).has_value());
+
+  const CommandRun run = Scores(file.string());
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const auto j = nlohmann::json::parse(run.out);
+  for (const char* key :
+       {"indicators", "Y", "equityScoreBaseDate", "equityScoreAverage", "profitScore", "x2BaseDate",
+        "x2Average", "W1", "W2", "W3", "W4", "W5", "W5ThreeYear", "W6", "wTwoYear", "wThreeYear",
+        "operatingCashFlow", "adviceWorkTypes", "workTypes"}) {
+    EXPECT_TRUE(j.contains(key)) << key;
+  }
+  EXPECT_EQ(j["indicators"].size(), 8u);
+  EXPECT_EQ(j["W2"], 40);
+  EXPECT_EQ(j["operatingCashFlow"], nlohmann::json::array({0, 0}));
+  EXPECT_EQ(j["adviceWorkTypes"], nlohmann::json::array({0}));
+  ASSERT_EQ(j["workTypes"].size(), 3u);
+  const auto& civil = j["workTypes"][0];
+  EXPECT_EQ(civil["slot"], 0);
+  EXPECT_EQ(civil["code"], "010");
+  EXPECT_EQ(civil["twoYearAverage"], 250'000);
+  EXPECT_EQ(civil["staffValue"], 15);
+  EXPECT_EQ(civil["p"].size(), 4u);
+  const auto best = civil["bestCombination"].get<std::size_t>();
+  EXPECT_EQ(civil["bestP"], civil["p"][best]);
+  for (const char* key : {"threeYearAverage", "primeTwoYearAverage", "primeThreeYearAverage",
+                          "x1TwoYear", "x1ThreeYear", "zTwoYear", "zThreeYear"}) {
+    EXPECT_TRUE(civil.contains(key)) << key;
+  }
+  EXPECT_EQ(j["workTypes"][1]["code"], "011");
+  EXPECT_EQ(j["workTypes"][1]["staffValue"], 15);
+  EXPECT_EQ(j["workTypes"][2]["code"], "その他");
+  EXPECT_EQ(j["workTypes"][2]["slot"], 31);
+}
+
+TEST_F(ScoresCommand, ErrorsGoToStderrWithStatus2) {
+  const fs::path damaged = dir / "damaged.ktr";
+  std::ofstream(damaged, std::ios::binary) << "\x05"
+                                              "abc";
+  for (const std::string& args : {(dir / "missing.ktr").string(), damaged.string(), std::string(""),
+                                  damaged.string() + " --bogus"}) {
+    SCOPED_TRACE(args);
+    const CommandRun run = Scores(args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    ASSERT_FALSE(run.err.empty());
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+  }
+}
+
+}  // namespace
+}  // namespace ktr
