@@ -55,8 +55,8 @@ void CKTRView::paintEvent(QPaintEvent*) {
   painter.fillRect(viewport()->rect(), Qt::white);
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setRenderHint(QPainter::TextAntialiasing, true);
-  painter.setTransform(ScreenTransform());
-  pages_.Paint(painter, /*printing=*/false);
+  painter.setTransform(ScrollOrigin());
+  pages_.Paint(painter, LogPixels(), /*printing=*/false);
   painter.end();
   emit pageStateChanged();
 }

@@ -61,10 +61,9 @@ QPoint CLogScrollView::GetDeviceScrollPosition() const {
   return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
 }
 
-QTransform CLogScrollView::ScreenTransform() const {
-  const double scale = static_cast<double>(LogPixels()) / kTwipsPerInch;
+QTransform CLogScrollView::ScrollOrigin() const {
   const QPoint pos = GetDeviceScrollPosition();
-  return QTransform::fromTranslate(-pos.x(), -pos.y()).scale(scale, -scale);
+  return QTransform::fromTranslate(-pos.x(), -pos.y());
 }
 
 bool CLogScrollView::OnScroll(unsigned code, int pos, bool doScroll) {

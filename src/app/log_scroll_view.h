@@ -47,8 +47,9 @@ class CLogScrollView : public QAbstractScrollArea {
 
   // Pixels per inch on the screen; both axes use the horizontal one.
   int LogPixels() const;
-  // Twips with y upward onto the viewport at the present scroll position.
-  QTransform ScreenTransform() const;
+  // Moves the page's top-left corner to where the scroll position puts it
+  // on the viewport; the twips mapping is the page drawing's own.
+  QTransform ScrollOrigin() const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -55,7 +55,15 @@ CMainFrame::CMainFrame(Prompts* prompts, PasswordLock* lock, PasswordPrompts* pa
   UpdateCommandUi();
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() {
+  // The document area and its windows outlive this part of the object while
+  // the base classes tear down; they must not call back into it.
+  disconnect(mdi_, nullptr, this, nullptr);
+  for (CChildFrame* child : Children()) {
+    disconnect(child, nullptr, this, nullptr);
+    disconnect(child->view(), nullptr, this, nullptr);
+  }
+}
 
 QAction* CMainFrame::action(int commandId) const {
   auto it = actions_.find(commandId);

@@ -21,9 +21,10 @@ PageHost::~PageHost() = default;
 
 void PageHost::SetRecord(const CInputData* record) { state_->record = record; }
 
-void PageHost::Paint(QPainter& painter, bool, int) {
+void PageHost::Paint(QPainter& painter, double dpi, bool, int) {
   constexpr int kFrameMargin = 100;
   painter.save();
+  painter.scale(dpi / 1440.0, -dpi / 1440.0);
   painter.setPen(QPen(Qt::black, 0));
   painter.setBrush(Qt::white);
   painter.drawRect(QRect(QPoint(-kFrameMargin, kFrameMargin),

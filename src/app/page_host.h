@@ -1,5 +1,5 @@
-// What the page window asks of the report pages: drawing onto a painter
-// that is already mapped to twips with y upward, the page commands, 前へ and
+// What the page window asks of the report pages: drawing onto a painter,
+// the page commands, 前へ and
 // 後へ, their enabling and the sheet count. This is the one seam between the
 // Qt view and the core page model; everything behind it is the core's.
 #pragma once
@@ -24,8 +24,9 @@ class PageHost {
   ~PageHost();
 
   void SetRecord(const CInputData* record);
-  // Draws the current page; sheet is 1-based, 1 on screen.
-  void Paint(QPainter& painter, bool printing, int sheet = 1);
+  // Draws the current page. The painter's (0, 0) is the page's top-left
+  // corner on a device of dpi pixels per inch; sheet is 1-based, 1 on screen.
+  void Paint(QPainter& painter, double dpi, bool printing, int sheet = 1);
 
   int CurrentPage() const;
   void SelectPage(int pageId);

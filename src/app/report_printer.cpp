@@ -14,21 +14,13 @@
 namespace ktr {
 namespace {
 
-constexpr double kTwipsPerInch = 1440.0;
-
-void MapTwips(QPainter& painter, const QPrinter& printer) {
-  const double scale = printer.resolution() / kTwipsPerInch;
-  painter.resetTransform();
-  painter.scale(scale, -scale);
-}
-
 // Draws one page's sheets, starting on the painter's current printer page.
 // The page tells how many sheets it has only once it has drawn its first.
 bool PaintAllSheets(PageHost& pages, QPrinter& printer, QPainter& painter, bool firstOfJob) {
   for (int sheet = 1; sheet == 1 || sheet <= pages.SheetCount(); ++sheet) {
     if (!(firstOfJob && sheet == 1) && !printer.newPage()) return false;
-    MapTwips(painter, printer);
-    pages.Paint(painter, /*printing=*/true, sheet);
+    painter.resetTransform();
+    pages.Paint(painter, printer.resolution(), /*printing=*/true, sheet);
   }
   return true;
 }
@@ -47,8 +39,8 @@ bool PrintSheets(PageHost& pages, QPrinter& printer, int first, int last) {
   if (!painter.begin(&printer)) return false;
   for (int sheet = first; sheet <= last; ++sheet) {
     if (sheet != first && !printer.newPage()) return false;
-    MapTwips(painter, printer);
-    pages.Paint(painter, /*printing=*/true, sheet);
+    painter.resetTransform();
+    pages.Paint(painter, printer.resolution(), /*printing=*/true, sheet);
   }
   return painter.end();
 }
