@@ -88,7 +88,7 @@ class DocumentsTest : public QObject {
     QCOMPARE(child->windowTitle(), QStringLiteral("写し[*]"));
 
     // Save writes to the document's own file without asking.
-    child->document().record().companyName = "X";
+    child->document().record().companyName = std::string(1, 'X');
     child->document().SetModified(true);
     frame()->action(cmd::kFileSave)->trigger();
     QVERIFY(prompts_->saveNames.isEmpty());
