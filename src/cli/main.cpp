@@ -17,6 +17,8 @@ constexpr CommandEntry kCommands[] = {
     {"convert", ktr::cli::ConvertCommand, "convert IN OUT [--old-layout]"},
     {"scores", ktr::cli::ScoresCommand, "scores FILE [--old-layout]"},
     {"summary", ktr::cli::SummaryCommand, "summary FILE... [--csv] [--old-layout]"},
+    {"render", ktr::cli::RenderCommand,
+     "render FILE --page ID [--sheet N] (--pdf OUT | --png OUT [--dpi N]) [--old-layout]"},
 };
 
 void PrintUsage() {

@@ -18,11 +18,23 @@ struct Cp932Error {
     Truncated,        // the text ends inside a character
   };
   Kind kind;
-  std::size_t offset;       // byte offset of the offending character in the input
-  std::string character;    // the offending character as UTF-8 (empty when it has none)
+  std::size_t offset;     // byte offset of the offending character in the input
+  std::string character;  // the offending character as UTF-8 (empty when it has none)
 
   std::string Describe() const;  // Japanese, for messages
 };
+
+// Whether a byte starts a double-byte CP932 character. Layout that counts
+// bytes uses it so that no character is ever cut in two.
+constexpr bool IsCp932LeadByte(unsigned char b) {
+  return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
+// Length in bytes of the character starting at s[i] (1 or 2; 1 for a lead
+// byte with nothing after it).
+constexpr std::size_t Cp932CharLength(std::string_view s, std::size_t i) {
+  return IsCp932LeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size() ? 2 : 1;
+}
 
 // UTF-8 → CP932. Fails on the first character CP932 cannot hold.
 Expected<std::string, Cp932Error> Utf8ToCp932(std::string_view utf8);

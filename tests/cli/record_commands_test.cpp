@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 
 #include "cli/run_command.h"
@@ -12,19 +13,7 @@ using test::Example;
 using test::ReadWholeFile;
 using test::RunReport;
 
-class CliTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("ktr-cli-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  std::string Path(const char* name) const { return (dir_ / name).string(); }
-  fs::path dir_;
-};
+using CliTest = test::TempDirTest;
 
 TEST_F(CliTest, DumpPrintsTheRecordAsJson) {
   auto r = RunReport({"dump", Example("aoba-kougyou.ktr")});
@@ -87,7 +76,10 @@ TEST_F(CliTest, ConvertFromThePreviousLayout) {
 TEST_F(CliTest, ErrorsAreOneLineWithStatusTwoAndLeaveNoOutput) {
   {
     std::ofstream out(Path("damaged.ktr"), std::ios::binary);
-    out << std::string("\x05" "12", 3);
+    out << std::string(
+        "\x05"
+        "12",
+        3);
   }
   struct Case {
     std::vector<std::string> args;
@@ -107,9 +99,15 @@ TEST_F(CliTest, ErrorsAreOneLineWithStatusTwoAndLeaveNoOutput) {
     for (const auto& a : c.args) joined += a + " ";
     test::CommandResult r;
     switch (c.args.size()) {
-      case 1: r = RunReport({c.args[0]}); break;
-      case 2: r = RunReport({c.args[0], c.args[1]}); break;
-      default: r = RunReport({c.args[0], c.args[1], c.args[2]}); break;
+      case 1:
+        r = RunReport({c.args[0]});
+        break;
+      case 2:
+        r = RunReport({c.args[0], c.args[1]});
+        break;
+      default:
+        r = RunReport({c.args[0], c.args[1], c.args[2]});
+        break;
     }
     EXPECT_EQ(r.status, 2) << joined;
     EXPECT_TRUE(r.out.empty()) << joined;

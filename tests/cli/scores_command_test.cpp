@@ -1,52 +1,23 @@
 // ktr-report scores: the JSON a script reads, and the error convention.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
-#include <string>
 
+#include "cli/run_command.h"
 #include "data/document_file.h"
 
 namespace ktr {
 namespace {
 
 namespace fs = std::filesystem;
+using test::CommandResult;
 
-struct CommandRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadAll(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-class ScoresCommand : public ::testing::Test {
+class ScoresCommand : public test::TempDirTest {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("ktr-scores-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir);
+  CommandResult Scores(const std::string& args) {
+    return test::RunShell(test::ShellQuote(KTR_REPORT_EXE) + " scores " + args);
   }
-  void TearDown() override { fs::remove_all(dir); }
-
-  CommandRun Scores(const std::string& args) {
-    const std::string cmd = std::string(KTR_REPORT_EXE) + " scores " + args + " >" +
-                            (dir / "out").string() + " 2>" + (dir / "err").string();
-    const int raw = std::system(cmd.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadAll(dir / "out"), ReadAll(dir / "err")};
-  }
-
-  fs::path dir;
 };
 
 TEST_F(ScoresCommand, PrintsEveryScoreAsJson) {
@@ -60,10 +31,10 @@ TEST_F(ScoresCommand, PrintsEveryScoreAsJson) {
     r.completedWorkPrior1[static_cast<std::size_t>(slot)] = " 200,000";
   }
   r.staffGrade1[0] = " 3";
-  const fs::path file = dir / "company.ktr";
+  const fs::path file = dir_ / "company.ktr";
   ASSERT_TRUE(SaveDocument(file.string(), r).has_value());
 
-  const CommandRun run = Scores(file.string());
+  const CommandResult run = Scores(file.string());
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
   const auto j = nlohmann::json::parse(run.out);
@@ -97,13 +68,13 @@ TEST_F(ScoresCommand, PrintsEveryScoreAsJson) {
 }
 
 TEST_F(ScoresCommand, ErrorsGoToStderrWithStatus2) {
-  const fs::path damaged = dir / "damaged.ktr";
+  const fs::path damaged = dir_ / "damaged.ktr";
   std::ofstream(damaged, std::ios::binary) << "\x05"
                                               "abc";
-  for (const std::string& args : {(dir / "missing.ktr").string(), damaged.string(), std::string(""),
-                                  damaged.string() + " --bogus"}) {
+  for (const std::string& args : {(dir_ / "missing.ktr").string(), damaged.string(),
+                                  std::string(""), damaged.string() + " --bogus"}) {
     SCOPED_TRACE(args);
-    const CommandRun run = Scores(args);
+    const CommandResult run = Scores(args);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     ASSERT_FALSE(run.err.empty());

@@ -21,9 +21,9 @@ std::vector<std::vector<std::string>> CsvRows(const std::string& text) {
 }
 
 TEST(SummaryCommand, OneRowPerEnteredWorkTypeWithItsBestCombination) {
-  auto r = test::RunReport({"summary", "--csv", test::Example("matsukaze-koumuten.ktr"),
-                            test::Example("yamabuki-kensetsu.ktr"),
-                            test::Example("aoba-kougyou.ktr")});
+  auto r =
+      test::RunReport({"summary", "--csv", test::Example("matsukaze-koumuten.ktr"),
+                       test::Example("yamabuki-kensetsu.ktr"), test::Example("aoba-kougyou.ktr")});
   ASSERT_EQ(r.status, 0) << r.err;
   auto rows = CsvRows(r.out);
   ASSERT_EQ(rows.size(), 1u + 1 + 3 + 7);
@@ -32,7 +32,8 @@ TEST(SummaryCommand, OneRowPerEnteredWorkTypeWithItsBestCombination) {
   for (std::size_t i = 1; i < rows.size(); ++i) {
     const auto& row = rows[i];
     ASSERT_EQ(row.size(), 10u);
-    std::vector<int> p = {std::stoi(row[6]), std::stoi(row[7]), std::stoi(row[8]), std::stoi(row[9])};
+    std::vector<int> p = {std::stoi(row[6]), std::stoi(row[7]), std::stoi(row[8]),
+                          std::stoi(row[9])};
     // The best is the first of the highest.
     auto best = std::max_element(p.begin(), p.end());
     EXPECT_EQ(std::stoi(row[4]), *best) << row[2];

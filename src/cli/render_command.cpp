@@ -1,0 +1,80 @@
+// render: one sheet of one page as a PDF or PNG file.
+#include <charconv>
+
+#include "cli/cli.h"
+#include "platform/recording_dc.h"
+#include "report/page_model.h"
+#include "report/report_view.h"
+
+#if KTR_WITH_QT
+#include "platform/qt/page_output.h"
+#endif
+
+namespace ktr::cli {
+namespace {
+
+std::optional<int> ParseNumber(const std::string& s) {
+  int value = 0;
+  const char* end = s.data() + s.size();
+  const auto [ptr, ec] = std::from_chars(s.data(), end, value);
+  if (ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+
+constexpr const char* kUsage =
+    "使い方: ktr-report render FILE --page ID [--sheet N] (--pdf OUT | --png OUT [--dpi N]) "
+    "[--old-layout]";
+
+}  // namespace
+
+int RenderCommand(Args& args) {
+  const bool oldLayout = args.TakeFlag("--old-layout");
+  const auto pageText = args.TakeOption("--page");
+  const auto sheetText = args.TakeOption("--sheet");
+  const auto pdf = args.TakeOption("--pdf");
+  const auto png = args.TakeOption("--png");
+  const auto dpiText = args.TakeOption("--dpi");
+  if (args.missingValue) return Fail(*args.missingValue + " に値がありません");
+  if (auto unknown = args.Unknown()) return Fail("不明なオプションです: " + *unknown);
+  if (args.Rest().size() != 1 || !pageText || pdf.has_value() == png.has_value()) {
+    return Fail(kUsage);
+  }
+  if (dpiText && !png) return Fail("--dpi は --png と一緒に指定します");
+  const std::string& file = args.Rest()[0];
+
+  const auto page = ParseNumber(*pageText);
+  if (!page || !HasPage(*page)) {
+    return Fail(file + ": --page " + *pageText + " のページはありません");
+  }
+  const auto sheet = sheetText ? ParseNumber(*sheetText) : std::optional<int>(1);
+  if (!sheet) return Fail(file + ": --sheet " + *sheetText + " は数ではありません");
+  const auto dpi = dpiText ? ParseNumber(*dpiText) : std::optional<int>(150);
+  if (!dpi || *dpi < 1 || *dpi > 1200) {
+    return Fail(file + ": --dpi は 1 から 1200 までの数です");
+  }
+
+  auto record = LoadForCommand(file, oldLayout);
+  if (!record) return kExitError;
+  ReportView view;
+  view.SetRecord(&*record);
+  view.SelectPage(*page);
+  // A first drawing tells how many sheets the page has.
+  NullDc probe(true);
+  view.OnDraw(probe, 1);
+  if (*sheet < 1 || *sheet > view.SheetCount()) {
+    return Fail(file + ": --sheet " + *sheetText + " はありません (このページは " +
+                std::to_string(view.SheetCount()) + " 枚です)");
+  }
+
+#if KTR_WITH_QT
+  const auto draw = [&view](Dc& dc, int s) { view.OnDraw(dc, s); };
+  const auto written =
+      pdf ? WritePdf(*pdf, *sheet, *sheet, draw) : WritePng(*png, *dpi, *sheet, true, draw);
+  if (!written) return Fail(written.error());
+  return kExitOk;
+#else
+  return Fail("このビルドにはページの出力がありません (Qt なし)");
+#endif
+}
+
+}  // namespace ktr::cli

@@ -1,0 +1,113 @@
+#include "report/report_view.h"
+
+#include <array>
+
+#include "advice/advice_pages.h"
+#include "report/breakdown_page.h"
+#include "report/intro_page.h"
+#include "report/table_pages.h"
+
+namespace ktr {
+namespace {
+
+const CInputData& EmptyRecord() {
+  static const CInputData empty;
+  return empty;
+}
+
+using PageDrawer = void (*)(Dc&, PageState&);
+
+// The drawing of every page id; nullptr where no page exists.
+constexpr std::array<PageDrawer, kPageIdCount> kPageDrawers = [] {
+  std::array<PageDrawer, kPageIdCount> d{};
+  d[kPageIntro] = DrawIntroPage;
+  for (int id = kPageTable1; id <= kPageTable4; ++id) d[id] = DrawTablePage;
+  d[kPageBreakdown] = DrawBreakdownPage;
+  d[kPageSocialAdvice] = DrawSocialAdvice;
+  d[kPageProfitabilityAdvice] = DrawProfitabilityAdvice;
+  d[kPageReceivablesAdvice] = DrawReceivablesAdvice;
+  d[kPageInterestAdvice] = DrawInterestAdvice;
+  d[kPageEquityAdvice] = DrawEquityAdvice;
+  d[kPageIndicatorExplanations] = DrawIndicatorExplanations;
+  for (int id = kPageFirstWorkTypeAdvice; id <= kPageLastWorkTypeAdvice; ++id) {
+    d[id] = DrawWorkTypeAdvicePage;
+  }
+  return d;
+}();
+
+}  // namespace
+
+ReportView::ReportView() { state_.record = &EmptyRecord(); }
+
+void ReportView::SetRecord(const CInputData* record) { record_ = record; }
+
+void ReportView::SetPositionAdjustment(int left, int top) {
+  posAdjustX_ = left;
+  posAdjustY_ = top;
+}
+
+void ReportView::OnDraw(Dc& dc, int sheet) {
+  state_.textFrame.Reset();
+  state_.sizes = TextSizes{};
+  state_.layout = MakeLayoutValues(posAdjustX_, posAdjustY_);
+  state_.record = record_ ? record_ : &EmptyRecord();
+  state_.pageId = currentPage_;
+  state_.sheet = sheet;
+  RecomputeScores();
+  if (DataComplete(*state_.record, AdviceWorkTypeCount())) commandsUnlocked_ = true;
+  DrawPage(dc);
+}
+
+void ReportView::RecomputeScores() {
+  ktr::RecomputeScores(*state_.record, state_.inputs, state_.scores);
+  // The advice pages are offered for the work types the scoring found.
+  const auto& listed = state_.scores.adviceWorkTypes;
+  state_.adviceWorkTypes.assign(listed.begin(), listed.begin() + state_.scores.adviceWorkTypeCount);
+}
+
+void ReportView::DrawPage(Dc& dc) {
+  if (!HasPage(currentPage_)) return;
+  const PageDrawer draw = kPageDrawers[static_cast<std::size_t>(currentPage_)];
+  dc.SelectBrush(kStockWhiteBrush);
+  dc.Rectangle(kPageRect.left - kPageFrameMargin, kPageRect.top + kPageFrameMargin,
+               kPageRect.right + kPageFrameMargin, kPageRect.bottom - kPageFrameMargin);
+  dc.SetBkMode(BkMode::Transparent);
+  state_.sheetCount = DefaultSheetCount(currentPage_);
+  draw(dc, state_);
+}
+
+bool ReportView::OnPageCommand(std::int32_t commandId) {
+  const PageCommand* command = FindPageCommand(commandId);
+  if (!command) return false;
+  SelectPage(command->pageId);
+  return true;
+}
+
+bool ReportView::CanGoPrevious() const {
+  return commandsUnlocked_ && PreviousPageId(currentPage_, AdviceWorkTypeCount()).has_value();
+}
+
+bool ReportView::CanGoNext() const {
+  return commandsUnlocked_ && NextPageId(currentPage_, AdviceWorkTypeCount()).has_value();
+}
+
+bool ReportView::GoPrevious() {
+  if (!CanGoPrevious()) return false;
+  currentPage_ = *PreviousPageId(currentPage_, AdviceWorkTypeCount());
+  return true;
+}
+
+bool ReportView::GoNext() {
+  if (!CanGoNext()) return false;
+  currentPage_ = *NextPageId(currentPage_, AdviceWorkTypeCount());
+  return true;
+}
+
+bool ReportView::IsCommandEnabled(std::int32_t commandId) const {
+  if (commandId == kCommandPreviousPage) return CanGoPrevious();
+  if (commandId == kCommandNextPage) return CanGoNext();
+  const PageCommand* command = FindPageCommand(commandId);
+  return command && PageCommandEnabled(*command, commandsUnlocked_, AdviceWorkTypeCount());
+}
+
+}  // namespace ktr
