@@ -1,9 +1,11 @@
 // Takes pictures of the main window for checking its look:
-//   ktr-screenshot OUT.png WIDTH HEIGHT [DOCUMENT...] [--menu INDEX]
+//   ktr-screenshot OUT.png WIDTH HEIGHT [DOCUMENT...] [--command ID] [--maximize] [--menu INDEX]
 // The window is sized as given, the documents are opened, and with --menu
 // the menu bar's INDEX-th menu is shown open in the picture.
 #include <QApplication>
 #include <QMenu>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
@@ -29,6 +31,10 @@ int main(int argc, char* argv[]) {
   for (int i = 4; i < args.size(); ++i) {
     if (args[i] == QLatin1String("--menu") && i + 1 < args.size()) {
       menuIndex = args[++i].toInt();
+    } else if (args[i] == QLatin1String("--command") && i + 1 < args.size()) {
+      frame->OnCommand(args[++i].toInt());
+    } else if (args[i] == QLatin1String("--maximize")) {
+      if (auto* w = frame->mdiArea()->currentSubWindow()) w->showMaximized();
     } else {
       frame->OpenDocumentFile(args[i]);
     }

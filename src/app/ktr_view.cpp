@@ -5,6 +5,7 @@
 
 #include "app/command_table.h"
 #include "app/ktr_doc.h"
+#include "report/layout_values.h"
 
 namespace ktr {
 namespace {
@@ -23,7 +24,7 @@ CKTRView::CKTRView(CKTRDoc* document, QWidget* parent)
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   viewport()->setAutoFillBackground(false);
   pages_.SetRecord(&document_->record());
-  SetLogScrollSizes(kPageWidthTwips + kScrollMarginTwips, kPageHeightTwips + kScrollMarginTwips);
+  SetLogScrollSizes(kLogicalWidth, kLogicalHeight);
 }
 
 void CKTRView::OnUpdate() {

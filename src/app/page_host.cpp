@@ -2,64 +2,45 @@
 
 #include <QPainter>
 
-#include "app/command_table.h"
+#include "platform/qt/painter_dc.h"
+#include "report/page_model.h"
+#include "report/report_view.h"
 
 namespace ktr {
 
-// Stands in for the core page model until it joins the tree: it draws the
-// page frame and keeps the introduction page, with the page commands that
-// need no complete data enabled.
 struct PageHost::State {
-  const CInputData* record = nullptr;
-  int currentPage = 0;
-  int adjustLeft = 0;
-  int adjustTop = 0;
+  ReportView view;
 };
 
 PageHost::PageHost() : state_(std::make_unique<State>()) {}
 PageHost::~PageHost() = default;
 
-void PageHost::SetRecord(const CInputData* record) { state_->record = record; }
+void PageHost::SetRecord(const CInputData* record) { state_->view.SetRecord(record); }
 
-void PageHost::Paint(QPainter& painter, double dpi, bool, int) {
-  constexpr int kFrameMargin = 100;
+void PageHost::Paint(QPainter& painter, double dpi, bool printing, int sheet) {
   painter.save();
-  painter.scale(dpi / 1440.0, -dpi / 1440.0);
-  painter.setPen(QPen(Qt::black, 0));
-  painter.setBrush(Qt::white);
-  painter.drawRect(QRect(QPoint(-kFrameMargin, kFrameMargin),
-                         QPoint(kPageWidthTwips + kFrameMargin, -kPageHeightTwips - kFrameMargin)));
+  PainterDc dc(painter, dpi, printing);
+  state_->view.OnDraw(dc, sheet);
   painter.restore();
 }
 
-int PageHost::CurrentPage() const { return state_->currentPage; }
-void PageHost::SelectPage(int pageId) { state_->currentPage = pageId; }
-
-bool PageHost::OnPageCommand(int commandId) {
-  const CommandSpec* c = FindCommand(commandId);
-  return c && c->rule == UpdateRule::Page && commandId != cmd::kPreviousPage &&
-         commandId != cmd::kNextPage;
-}
-
-bool PageHost::GoPrevious() { return false; }
-bool PageHost::GoNext() { return false; }
-
+int PageHost::CurrentPage() const { return state_->view.CurrentPage(); }
+void PageHost::SelectPage(int pageId) { state_->view.SelectPage(pageId); }
+bool PageHost::OnPageCommand(int commandId) { return state_->view.OnPageCommand(commandId); }
+bool PageHost::GoPrevious() { return state_->view.GoPrevious(); }
+bool PageHost::GoNext() { return state_->view.GoNext(); }
 bool PageHost::IsCommandEnabled(int commandId) const {
-  constexpr int kTableCommands[] = {32775, 32824, 32825, 32826};
-  for (int id : kTableCommands) {
-    if (id == commandId) return false;
-  }
-  return commandId != cmd::kPreviousPage && commandId != cmd::kNextPage;
+  return state_->view.IsCommandEnabled(commandId);
 }
-
-int PageHost::SheetCount() const { return 1; }
-std::vector<int> PageHost::PageSequence() const { return {state_->currentPage}; }
+int PageHost::SheetCount() const { return state_->view.SheetCount(); }
+std::vector<int> PageHost::PageSequence() const {
+  return ktr::PageSequence(state_->view.AdviceWorkTypeCount());
+}
 
 void PageHost::SetPositionAdjustment(int left, int top) {
-  state_->adjustLeft = left;
-  state_->adjustTop = top;
+  state_->view.SetPositionAdjustment(left, top);
 }
-int PageHost::AdjustLeft() const { return state_->adjustLeft; }
-int PageHost::AdjustTop() const { return state_->adjustTop; }
+int PageHost::AdjustLeft() const { return state_->view.PositionAdjustmentLeft(); }
+int PageHost::AdjustTop() const { return state_->view.PositionAdjustmentTop(); }
 
 }  // namespace ktr

@@ -13,11 +13,6 @@ class QPainter;
 
 namespace ktr {
 
-// The logical page and the scrollable size around it, in twips.
-inline constexpr int kPageWidthTwips = 16838;
-inline constexpr int kPageHeightTwips = 32600;
-inline constexpr int kScrollMarginTwips = 500;
-
 class PageHost {
  public:
   PageHost();

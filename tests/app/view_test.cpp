@@ -13,6 +13,8 @@
 #include "app/print_adjust_dialog.h"
 #include "app/report_printer.h"
 #include "app/toolbar_icons.h"
+#include "data/document_file.h"
+#include "report/page_model.h"
 #include "scripted_prompts.h"
 
 using namespace ktr;
@@ -127,6 +129,48 @@ class ViewTest : public QObject {
     QCOMPARE(view.verticalScrollBar()->value(), 0);
     QVERIFY(!changed.isEmpty());
     QVERIFY(!view.OnPageCommand(cmd::kFileOpen));
+  }
+
+  // A complete record unlocks the tables; 前へ and 後へ walk the page sequence
+  // and stop at its ends.
+  void navigationWithCompleteData() {
+    CKTRDoc doc("測点1");
+    QVERIFY(doc.OnOpenDocument(KTR_SOURCE_DIR "/examples/yamabuki-kensetsu.ktr",
+                               FileLayout::Current));
+    CKTRView view(&doc);
+    view.resize(600, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTRY_VERIFY(view.IsCommandEnabled(32775));
+    QVERIFY(!view.IsCommandEnabled(cmd::kPreviousPage));
+    QVERIFY(view.IsCommandEnabled(cmd::kNextPage));
+
+    const std::vector<int> sequence = view.pages().PageSequence();
+    QCOMPARE(sequence.front(), 0);
+    QCOMPARE(sequence[1], 1);
+    for (std::size_t i = 1; i < sequence.size(); ++i) {
+      view.verticalScrollBar()->setValue(500);
+      QVERIFY(view.OnPageCommand(cmd::kNextPage));
+      QCOMPARE(view.pages().CurrentPage(), sequence[i]);
+      QCOMPARE(view.verticalScrollBar()->value(), 0);
+    }
+    QVERIFY(!view.IsCommandEnabled(cmd::kNextPage));
+    QVERIFY(view.OnPageCommand(cmd::kNextPage));  // handled, nothing moves
+    QCOMPARE(view.pages().CurrentPage(), sequence.back());
+    QVERIFY(view.OnPageCommand(cmd::kPreviousPage));
+    QCOMPARE(view.pages().CurrentPage(), sequence[sequence.size() - 2]);
+    QVERIFY(view.OnPageCommand(32826));
+    QCOMPARE(view.pages().CurrentPage(), 4);
+  }
+
+  // The menu texts of the page commands are the page model's.
+  void pageCommandTextsMatchThePageModel() {
+    for (const PageCommand& page : kPageCommands) {
+      const CommandSpec* spec = FindCommand(page.commandId);
+      QVERIFY2(spec, qPrintable(QString::number(page.commandId)));
+      QCOMPARE(spec->text, page.menuTextUtf8);
+      QCOMPARE(spec->rule, UpdateRule::Page);
+    }
   }
 
   void printAdjustment_data() {
