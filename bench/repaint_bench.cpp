@@ -22,8 +22,8 @@ QApplication& App() {
 
 void BM_RepaintTablePage(benchmark::State& state) {
   App();
-  auto record = ktr::LoadDocument(KTR_SOURCE_DIR "/examples/yamabuki-kensetsu.ktr",
-                                  ktr::FileLayout::Current);
+  auto record =
+      ktr::LoadDocument(KTR_SOURCE_DIR "/examples/yamabuki-kensetsu.ktr", ktr::FileLayout::Current);
   if (!record) {
     state.SkipWithError("sample document missing");
     return;

@@ -3,9 +3,9 @@
 // The window is sized as given, the documents are opened, and with --menu
 // the menu bar's INDEX-th menu is shown open in the picture.
 #include <QApplication>
-#include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>

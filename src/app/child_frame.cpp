@@ -7,8 +7,7 @@
 
 namespace ktr {
 
-CChildFrame::CChildFrame(std::unique_ptr<CKTRDoc> document, DocumentCloser* closer,
-                         QWidget* parent)
+CChildFrame::CChildFrame(std::unique_ptr<CKTRDoc> document, DocumentCloser* closer, QWidget* parent)
     : QWidget(parent), document_(std::move(document)), closer_(closer) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("childFrame"));

@@ -24,8 +24,7 @@ class CChildFrame : public QWidget {
   Q_OBJECT
 
  public:
-  CChildFrame(std::unique_ptr<CKTRDoc> document, DocumentCloser* closer,
-              QWidget* parent = nullptr);
+  CChildFrame(std::unique_ptr<CKTRDoc> document, DocumentCloser* closer, QWidget* parent = nullptr);
   ~CChildFrame() override;
 
   CKTRDoc& document() { return *document_; }

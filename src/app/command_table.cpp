@@ -23,11 +23,10 @@ std::vector<CodePoint> SplitUtf8(std::string_view text) {
     const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
     const std::string_view bytes = text.substr(i, length);
     // ASCII and half-width katakana (EF BD A1 … EF BE 9F) take one column.
-    const bool halfWidth =
-        length == 1 || (length == 3 && lead == 0xEF &&
-                        ((static_cast<unsigned char>(bytes[1]) == 0xBD &&
-                          static_cast<unsigned char>(bytes[2]) >= 0xA1) ||
-                         static_cast<unsigned char>(bytes[1]) == 0xBE));
+    const bool halfWidth = length == 1 || (length == 3 && lead == 0xEF &&
+                                           ((static_cast<unsigned char>(bytes[1]) == 0xBD &&
+                                             static_cast<unsigned char>(bytes[2]) >= 0xA1) ||
+                                            static_cast<unsigned char>(bytes[1]) == 0xBE));
     out.push_back({bytes, halfWidth ? 1 : 2});
     i += length;
   }
@@ -39,9 +38,8 @@ std::string SpreadLabel(std::string_view label) {
   int width = 0;
   for (const CodePoint& c : chars) width += c.columns;
   const int gaps = static_cast<int>(chars.size()) - 1;
-  const int blanks = gaps > 0 && width < kWorkTypeLabelColumns
-                         ? (kWorkTypeLabelColumns - width) / gaps
-                         : 0;
+  const int blanks =
+      gaps > 0 && width < kWorkTypeLabelColumns ? (kWorkTypeLabelColumns - width) / gaps : 0;
   std::string out;
   for (std::size_t i = 0; i < chars.size(); ++i) {
     if (i > 0) out.append(static_cast<std::size_t>(blanks), ' ');
@@ -65,7 +63,8 @@ const std::array<WorkTypeMenuEntry, 29>& WorkTypeMenuEntries() {
     for (int slot = 0; slot < kWorkTypeCount; ++slot) {
       const WorkTypeSlot& w = kWorkTypes[static_cast<std::size_t>(slot)];
       if (IsSubType(slot)) continue;
-      const std::string code = slot == kOtherWorkTypeSlot ? std::string() : std::string(w.code) + ":";
+      const std::string code =
+          slot == kOtherWorkTypeSlot ? std::string() : std::string(w.code) + ":";
       e[static_cast<std::size_t>(w.dialogNumber - 1)] = {w.commandId, code + SpreadLabel(w.label),
                                                          slot};
     }

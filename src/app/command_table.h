@@ -113,9 +113,9 @@ inline constexpr auto kCommands = std::to_array<CommandSpec>({
 
 // One entry of a menu layout, read top to bottom.
 enum class MenuItemKind {
-  Popup,      // opens a sub-menu titled text; closed by End
+  Popup,  // opens a sub-menu titled text; closed by End
   End,
-  Command,    // the command id; a text here replaces the command's own in this menu
+  Command,  // the command id; a text here replaces the command's own in this menu
   Separator,
   WorkTypes,  // one item per work-type entry dialog
   Recent,     // the recent-file entries (or the disabled 最新のﾌｧｲﾙ when there are none)

@@ -66,8 +66,12 @@ void CKTRView::keyPressEvent(QKeyEvent* event) {
   // Page Down moves one line, Page Up a whole page step, as users of the
   // program have always known it.
   switch (event->key()) {
-    case Qt::Key_PageUp: OnScroll(Vertical(kPageUp)); break;
-    case Qt::Key_PageDown: OnScroll(Vertical(kLineDown)); break;
+    case Qt::Key_PageUp:
+      OnScroll(Vertical(kPageUp));
+      break;
+    case Qt::Key_PageDown:
+      OnScroll(Vertical(kLineDown));
+      break;
     case Qt::Key_End:
       OnScroll(Vertical(kBottom));
       OnScroll(Horizontal(kBottom));
@@ -76,11 +80,21 @@ void CKTRView::keyPressEvent(QKeyEvent* event) {
       OnScroll(Vertical(kTop));
       OnScroll(Horizontal(kTop));
       break;
-    case Qt::Key_Left: OnScroll(Horizontal(kLineUp)); break;
-    case Qt::Key_Up: OnScroll(Vertical(kLineUp)); break;
-    case Qt::Key_Right: OnScroll(Horizontal(kLineDown)); break;
-    case Qt::Key_Down: OnScroll(Vertical(kLineDown)); break;
-    default: CLogScrollView::keyPressEvent(event); return;
+    case Qt::Key_Left:
+      OnScroll(Horizontal(kLineUp));
+      break;
+    case Qt::Key_Up:
+      OnScroll(Vertical(kLineUp));
+      break;
+    case Qt::Key_Right:
+      OnScroll(Horizontal(kLineDown));
+      break;
+    case Qt::Key_Down:
+      OnScroll(Vertical(kLineDown));
+      break;
+    default:
+      CLogScrollView::keyPressEvent(event);
+      return;
   }
   event->accept();
 }

@@ -69,14 +69,22 @@ QTransform CLogScrollView::ScrollOrigin() const {
 bool CLogScrollView::OnScroll(unsigned code, int pos, bool doScroll) {
   const auto step = [pos](unsigned axisCode, int current, int line, int page) -> std::int64_t {
     switch (axisCode) {
-      case kLineUp: return -line;
-      case kLineDown: return line;
-      case kPageUp: return -page;
-      case kPageDown: return page;
-      case kThumbTrack: return std::int64_t{pos} - current;
-      case kTop: return -std::int64_t{current};
-      case kBottom: return std::numeric_limits<int>::max();
-      default: return 0;  // thumb position, end of scroll, no change
+      case kLineUp:
+        return -line;
+      case kLineDown:
+        return line;
+      case kPageUp:
+        return -page;
+      case kPageDown:
+        return page;
+      case kThumbTrack:
+        return std::int64_t{pos} - current;
+      case kTop:
+        return -std::int64_t{current};
+      case kBottom:
+        return std::numeric_limits<int>::max();
+      default:
+        return 0;  // thumb position, end of scroll, no change
     }
   };
   const QPoint current = GetDeviceScrollPosition();

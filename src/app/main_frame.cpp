@@ -93,7 +93,8 @@ void CMainFrame::CreateActions() {
     if (c.rule == UpdateRule::RecentFile) a->setEnabled(false);
   }
   for (const WorkTypeMenuEntry& e : WorkTypeMenuEntries()) {
-    QAction* a = add(e.commandId, QString::fromStdString(e.text), {}, "工事種類別の数値を入力します", {});
+    QAction* a =
+        add(e.commandId, QString::fromStdString(e.text), {}, "工事種類別の数値を入力します", {});
     a->setCheckable(true);
   }
   for (int i = 0; i < kRecentFileCount; ++i) {
@@ -139,7 +140,8 @@ void CMainFrame::BuildMenus(bool withDocument) {
     QMenu* current = stack.empty() ? nullptr : stack.back();
     switch (item.kind) {
       case MenuItemKind::Popup: {
-        QMenu* menu = current ? current->addMenu(Utf8(item.text)) : menuBar()->addMenu(Utf8(item.text));
+        QMenu* menu =
+            current ? current->addMenu(Utf8(item.text)) : menuBar()->addMenu(Utf8(item.text));
         if (!current) menus_.append(menu);
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUi);
         stack.push_back(menu);
@@ -159,7 +161,8 @@ void CMainFrame::BuildMenus(bool withDocument) {
         current->addSeparator();
         break;
       case MenuItemKind::WorkTypes:
-        for (const WorkTypeMenuEntry& e : WorkTypeMenuEntries()) current->addAction(action(e.commandId));
+        for (const WorkTypeMenuEntry& e : WorkTypeMenuEntries())
+          current->addAction(action(e.commandId));
         break;
       case MenuItemKind::Recent:
         current->addAction(action(cmd::kRecentFiles));
@@ -185,8 +188,8 @@ void CMainFrame::FillWindowMenu(QMenu* menu) {
   for (QMdiSubWindow* w : mdi_->subWindowList()) {
     auto* child = qobject_cast<CChildFrame*>(w->widget());
     if (!child) continue;
-    QAction* a = menu->addAction(
-        QStringLiteral("&%1 %2").arg(++number).arg(QString::fromStdString(child->document().Title())));
+    QAction* a = menu->addAction(QStringLiteral("&%1 %2").arg(++number).arg(
+        QString::fromStdString(child->document().Title())));
     a->setProperty(kWindowEntryProperty, true);
     a->setCheckable(true);
     a->setChecked(w == mdi_->currentSubWindow());
@@ -215,8 +218,12 @@ void CMainFrame::UpdateCommandUi() {
   for (const CommandSpec& c : kCommands) {
     QAction* a = action(c.id);
     switch (c.rule) {
-      case UpdateRule::Always: a->setEnabled(true); break;
-      case UpdateRule::Document: a->setEnabled(child != nullptr); break;
+      case UpdateRule::Always:
+        a->setEnabled(true);
+        break;
+      case UpdateRule::Document:
+        a->setEnabled(child != nullptr);
+        break;
       case UpdateRule::Page:
         a->setEnabled(child && child->view()->IsCommandEnabled(c.id));
         break;
@@ -224,7 +231,8 @@ void CMainFrame::UpdateCommandUi() {
         a->setEnabled(child != nullptr);
         a->setChecked(child && EntryRegistered(child->document().record(), c.id));
         break;
-      case UpdateRule::RecentFile: break;
+      case UpdateRule::RecentFile:
+        break;
       case UpdateRule::Toggle:
         a->setChecked(c.id == cmd::kViewToolbar ? !toolbar_->isHidden() : !statusBar()->isHidden());
         break;
@@ -249,12 +257,24 @@ void CMainFrame::OnCommand(int commandId) {
     if (child) child->view()->OnEntryCommand(commandId);
   } else {
     switch (commandId) {
-      case cmd::kViewToolbar: toolbar_->setVisible(toolbar_->isHidden()); break;
-      case cmd::kViewStatusBar: statusBar()->setVisible(statusBar()->isHidden()); break;
-      case cmd::kWindowCascade: mdi_->cascadeSubWindows(); break;
-      case cmd::kWindowTile: mdi_->tileSubWindows(); break;
-      case cmd::kAbout: ShowAboutDialog(this); break;
-      case cmd::kExit: close(); break;
+      case cmd::kViewToolbar:
+        toolbar_->setVisible(toolbar_->isHidden());
+        break;
+      case cmd::kViewStatusBar:
+        statusBar()->setVisible(statusBar()->isHidden());
+        break;
+      case cmd::kWindowCascade:
+        mdi_->cascadeSubWindows();
+        break;
+      case cmd::kWindowTile:
+        mdi_->tileSubWindows();
+        break;
+      case cmd::kAbout:
+        ShowAboutDialog(this);
+        break;
+      case cmd::kExit:
+        close();
+        break;
       case cmd::kPasswordRegister:
         if (lock_->RunRegistration(*passwordPrompts_) == PasswordLock::Outcome::Close) {
           QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
@@ -268,7 +288,9 @@ void CMainFrame::OnCommand(int commandId) {
       case cmd::kExportReportPdf:
         OnPrintCommand(commandId, child);
         break;
-      default: OnFileCommand(commandId, child); break;
+      default:
+        OnFileCommand(commandId, child);
+        break;
     }
   }
   UpdateCommandUi();

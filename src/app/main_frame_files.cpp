@@ -76,11 +76,11 @@ bool CMainFrame::Save(CChildFrame& frame) {
 
 bool CMainFrame::SaveAs(CChildFrame& frame) {
   CKTRDoc& document = frame.document();
-  const QString suggestion = QString::fromStdString(document.HasPath() ? document.path()
-                                                                       : document.Title());
+  const QString suggestion =
+      QString::fromStdString(document.HasPath() ? document.path() : document.Title());
   // The name is taken exactly as typed: documents have no extension of their own.
-  const QString path = prompts_->SaveFileName(&frame, QStringLiteral("名前を付けて保存"), suggestion,
-                                              QStringLiteral("全てのファイル (*)"));
+  const QString path = prompts_->SaveFileName(&frame, QStringLiteral("名前を付けて保存"),
+                                              suggestion, QStringLiteral("全てのファイル (*)"));
   if (path.isEmpty()) return false;
   auto saved = document.OnSaveDocument(path.toStdString());
   if (!saved) {
@@ -97,23 +97,29 @@ bool CMainFrame::SaveAs(CChildFrame& frame) {
 bool CMainFrame::MaybeSave(CChildFrame& frame) {
   if (!frame.document().IsModified()) return true;
   switch (prompts_->AskSaveChanges(&frame, QString::fromStdString(frame.document().Title()))) {
-    case Prompts::SaveAnswer::Save: return Save(frame);
-    case Prompts::SaveAnswer::Discard: return true;
-    case Prompts::SaveAnswer::Cancel: return false;
+    case Prompts::SaveAnswer::Save:
+      return Save(frame);
+    case Prompts::SaveAnswer::Discard:
+      return true;
+    case Prompts::SaveAnswer::Cancel:
+      return false;
   }
   return false;
 }
 
 void CMainFrame::OnFileCommand(int commandId, CChildFrame* child) {
   switch (commandId) {
-    case cmd::kFileNew: OnFileNew(); break;
+    case cmd::kFileNew:
+      OnFileNew();
+      break;
     case cmd::kFileOpen:
     case cmd::kOpenPreviousLayout: {
       const bool previous = commandId == cmd::kOpenPreviousLayout;
       const QString path = prompts_->OpenFileName(
           this, previous ? QStringLiteral("旧バージョンデータを開く") : QStringLiteral("開く"));
       // The layout goes with this one load only; a cancelled choice leaves nothing behind.
-      if (!path.isEmpty()) OpenDocumentFile(path, previous ? FileLayout::Previous : FileLayout::Current);
+      if (!path.isEmpty())
+        OpenDocumentFile(path, previous ? FileLayout::Previous : FileLayout::Current);
       break;
     }
     case cmd::kFileClose:
@@ -125,7 +131,8 @@ void CMainFrame::OnFileCommand(int commandId, CChildFrame* child) {
     case cmd::kFileSaveAs:
       if (child) SaveAs(*child);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

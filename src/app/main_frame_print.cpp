@@ -49,7 +49,8 @@ void CMainFrame::OnPrintCommand(int commandId, CChildFrame* child) {
         last = std::min(printer.toPage(), last);
       }
       if (!PrintSheets(pages, printer, first, last)) {
-        prompts_->Message(this, Prompts::Icon::Exclamation, QStringLiteral("印刷できませんでした。"));
+        prompts_->Message(this, Prompts::Icon::Exclamation,
+                          QStringLiteral("印刷できませんでした。"));
       }
       break;
     }
@@ -78,9 +79,9 @@ void CMainFrame::OnPrintCommand(int commandId, CChildFrame* child) {
       const bool whole = commandId == cmd::kExportReportPdf;
       QString suggestion = QString::fromStdString(child->document().Title());
       suggestion = QFileInfo(suggestion).completeBaseName() + QStringLiteral(".pdf");
-      const QString path =
-          prompts_->SaveFileName(this, whole ? QStringLiteral("全ページPDF出力") : QStringLiteral("PDF出力"),
-                                 suggestion, QStringLiteral("PDF (*.pdf)"));
+      const QString path = prompts_->SaveFileName(
+          this, whole ? QStringLiteral("全ページPDF出力") : QStringLiteral("PDF出力"), suggestion,
+          QStringLiteral("PDF (*.pdf)"));
       if (path.isEmpty()) return;
       if (auto error = ExportPdf(pages, path, whole)) {
         prompts_->Message(this, Prompts::Icon::Exclamation, *error);
@@ -88,7 +89,8 @@ void CMainFrame::OnPrintCommand(int commandId, CChildFrame* child) {
       view->viewport()->update();
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 

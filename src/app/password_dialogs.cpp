@@ -21,7 +21,7 @@ namespace {
 
 struct FormSpec {
   const char* caption;
-  const char* frame;     // nullptr for one box
+  const char* frame;  // nullptr for one box
   const char* boxLabel;
   const char* okText;
   const char* objectName;
@@ -34,7 +34,8 @@ constexpr FormSpec Spec(PasswordPrompts::Form form) {
     case PasswordPrompts::Form::Current:
       return {"パスワードの解除", nullptr, "現在のパスワード：", "OK", "passwordCurrentDialog"};
     case PasswordPrompts::Form::First:
-      return {"パスワード登録", "二回入力して下さい", "パスワード：", "登録", "passwordFirstDialog"};
+      return {"パスワード登録", "二回入力して下さい", "パスワード：", "登録",
+              "passwordFirstDialog"};
     case PasswordPrompts::Form::New:
       return {"新しいパスワード登録", "二回入力して下さい", "新しいパスワード：", "登録",
               "passwordNewDialog"};
@@ -85,7 +86,8 @@ std::optional<std::array<std::string, 2>> DialogPasswordPrompts::Ask(Form form) 
     layout->addLayout(form1);
   }
   auto* buttons = new QDialogButtonBox(&dialog);
-  QPushButton* ok = buttons->addButton(QString::fromUtf8(spec.okText), QDialogButtonBox::AcceptRole);
+  QPushButton* ok =
+      buttons->addButton(QString::fromUtf8(spec.okText), QDialogButtonBox::AcceptRole);
   ok->setObjectName(QStringLiteral("okButton"));
   ok->setDefault(true);
   buttons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole)

@@ -71,7 +71,8 @@ std::optional<int> CPrintCharAdjustDlg::ParseAdjustment(const QString& text) {
 void CPrintCharAdjustDlg::accept() {
   for (QLineEdit* box : {leftBox_, topBox_}) {
     if (!ParseAdjustment(box->text())) {
-      prompts_->Message(this, Prompts::Icon::Exclamation, QStringLiteral("整数を入力してください。"));
+      prompts_->Message(this, Prompts::Icon::Exclamation,
+                        QStringLiteral("整数を入力してください。"));
       box->setFocus();
       box->selectAll();
       return;

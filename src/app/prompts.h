@@ -20,8 +20,8 @@ class Prompts {
   virtual SaveAnswer AskSaveChanges(QWidget* parent, const QString& documentName) = 0;
   // Empty when cancelled.
   virtual QString OpenFileName(QWidget* parent, const QString& caption) = 0;
-  virtual QString SaveFileName(QWidget* parent, const QString& caption,
-                               const QString& suggestion, const QString& filter) = 0;
+  virtual QString SaveFileName(QWidget* parent, const QString& caption, const QString& suggestion,
+                               const QString& filter) = 0;
 };
 
 // Message boxes and file dialogs.

@@ -80,7 +80,8 @@ std::optional<QString> ExportPdf(PageHost& pages, const QString& path, bool whol
   std::error_code error;
   std::filesystem::rename(temporary.fileName().toStdString(), path.toStdString(), error);
   if (error) {
-    return QStringLiteral("%1: 書き込めません (%2)").arg(path, QString::fromStdString(error.message()));
+    return QStringLiteral("%1: 書き込めません (%2)")
+        .arg(path, QString::fromStdString(error.message()));
   }
   temporary.setAutoRemove(false);
   return std::nullopt;

@@ -96,18 +96,41 @@ QIcon ToolbarIcon(int commandId) {
   pixmap.fill(Qt::transparent);
   QPainter p(&pixmap);
   switch (commandId) {
-    case cmd::kFileNew: DrawSheet(p); break;
-    case cmd::kFileOpen: DrawFolder(p); break;
-    case cmd::kFileSave: DrawDisk(p); break;
-    case 32775: DrawTable(p, 1); break;
-    case 32824: DrawTable(p, 2); break;
-    case 32825: DrawTable(p, 3); break;
-    case 32826: DrawTable(p, 4); break;
-    case cmd::kPreviousPage: DrawArrow(p, true); break;
-    case cmd::kNextPage: DrawArrow(p, false); break;
-    case cmd::kPrint: DrawPrinter(p); break;
-    case cmd::kAbout: DrawQuestion(p); break;
-    default: break;
+    case cmd::kFileNew:
+      DrawSheet(p);
+      break;
+    case cmd::kFileOpen:
+      DrawFolder(p);
+      break;
+    case cmd::kFileSave:
+      DrawDisk(p);
+      break;
+    case 32775:
+      DrawTable(p, 1);
+      break;
+    case 32824:
+      DrawTable(p, 2);
+      break;
+    case 32825:
+      DrawTable(p, 3);
+      break;
+    case 32826:
+      DrawTable(p, 4);
+      break;
+    case cmd::kPreviousPage:
+      DrawArrow(p, true);
+      break;
+    case cmd::kNextPage:
+      DrawArrow(p, false);
+      break;
+    case cmd::kPrint:
+      DrawPrinter(p);
+      break;
+    case cmd::kAbout:
+      DrawQuestion(p);
+      break;
+    default:
+      break;
   }
   p.end();
   return QIcon(pixmap);

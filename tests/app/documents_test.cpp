@@ -219,8 +219,7 @@ class DocumentsTest : public QObject {
     QVERIFY(MenuTitles(frame()->menuBar()).contains(QStringLiteral("データ入力(&D)")));
     frame()->action(cmd::kFileClose)->trigger();
     QTRY_VERIFY(frame()->Children().isEmpty());
-    QTRY_COMPARE(MenuTitles(frame()->menuBar()),
-                 (QStringList{"ﾌｧｲﾙ(&F)", "表示(&V)", "ﾍﾙﾌﾟ(&H)"}));
+    QTRY_COMPARE(MenuTitles(frame()->menuBar()), (QStringList{"ﾌｧｲﾙ(&F)", "表示(&V)", "ﾍﾙﾌﾟ(&H)"}));
     QVERIFY(!frame()->action(cmd::kFileSave)->isEnabled());
     QCOMPARE(frame()->action(cmd::kAbout)->text(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(KTR)(&A)..."));
     frame()->action(cmd::kFileNew)->trigger();

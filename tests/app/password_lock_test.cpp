@@ -1,10 +1,11 @@
 // The password lock apart from its dialogs: normalising, the file, the
 // start-up gate and registration.
+#include "app/password_lock.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 #include <fstream>
 
-#include "app/password_lock.h"
 #include "scripted_prompts.h"
 
 using ktr::PasswordLock;
@@ -27,13 +28,20 @@ class PasswordLockTest : public QObject {
   void normalize_data() {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("plain") << "abc123" << "abc123";
-    QTest::newRow("blanks between") << "a b c 1" << "abc1";
-    QTest::newRow("trailing blank") << "secret " << "secret";
-    QTest::newRow("only blanks") << "   " << "";
-    QTest::newRow("cut at seven") << "12345678" << "1234567";
-    QTest::newRow("blanks do not count") << " 1 2 3 4 5 6 7 8" << "1234567";
-    QTest::newRow("case kept") << "AbC" << "AbC";
+    QTest::newRow("plain") << "abc123"
+                           << "abc123";
+    QTest::newRow("blanks between") << "a b c 1"
+                                    << "abc1";
+    QTest::newRow("trailing blank") << "secret "
+                                    << "secret";
+    QTest::newRow("only blanks") << "   "
+                                 << "";
+    QTest::newRow("cut at seven") << "12345678"
+                                  << "1234567";
+    QTest::newRow("blanks do not count") << " 1 2 3 4 5 6 7 8"
+                                         << "1234567";
+    QTest::newRow("case kept") << "AbC"
+                               << "AbC";
   }
   void normalize() {
     QFETCH(QString, entry);
@@ -106,7 +114,8 @@ class PasswordLockTest : public QObject {
     QCOMPARE(static_cast<int>(answers.asked.size()), prompts);
     QCOMPARE(static_cast<int>(answers.warns.size()), prompts - (unlocked ? 1 : 0));
     if (!unlocked) {
-      QCOMPARE(answers.warns.back(), std::string("入力したﾊﾟｽﾜｰﾄﾞが違います。\nアプリケーションを閉じます"));
+      QCOMPARE(answers.warns.back(),
+               std::string("入力したﾊﾟｽﾜｰﾄﾞが違います。\nアプリケーションを閉じます"));
     }
   }
 
@@ -142,8 +151,9 @@ class PasswordLockTest : public QObject {
     ScriptedPasswordPrompts prompts;
     for (int i = 0; i < 3; ++i) prompts.Enter("a", "b");
     QCOMPARE(lock.RunRegistration(prompts), PasswordLock::Outcome::Unchanged);
-    QCOMPARE(prompts.warns.back(),
-             std::string("２回入力したﾊﾟｽﾜｰﾄﾞが一致していません。\nﾊﾟｽﾜｰﾄﾞの登録ができませんでした。"));
+    QCOMPARE(
+        prompts.warns.back(),
+        std::string("２回入力したﾊﾟｽﾜｰﾄﾞが一致していません。\nﾊﾟｽﾜｰﾄﾞの登録ができませんでした。"));
     QVERIFY(!std::filesystem::exists(file));
   }
 

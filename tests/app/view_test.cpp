@@ -68,10 +68,10 @@ class ViewTest : public QObject {
     const int line = view.devLineStep().height();
     const int page = view.devPageStep().height();
     QTest::keyClick(&view, Qt::Key(key));
-    const int want = expected == "-page"   ? start - page
-                     : expected == "+line" ? start + line
-                     : expected == "-line" ? start - line
-                     : expected == "top"   ? 0
+    const int want = expected == "-page"    ? start - page
+                     : expected == "+line"  ? start + line
+                     : expected == "-line"  ? start - line
+                     : expected == "top"    ? 0
                      : expected == "bottom" ? v->maximum()
                                             : start;
     QCOMPARE(v->value(), want);
@@ -135,8 +135,8 @@ class ViewTest : public QObject {
   // and stop at its ends.
   void navigationWithCompleteData() {
     CKTRDoc doc("測点1");
-    QVERIFY(doc.OnOpenDocument(KTR_SOURCE_DIR "/examples/yamabuki-kensetsu.ktr",
-                               FileLayout::Current));
+    QVERIFY(
+        doc.OnOpenDocument(KTR_SOURCE_DIR "/examples/yamabuki-kensetsu.ktr", FileLayout::Current));
     CKTRView view(&doc);
     view.resize(600, 400);
     view.show();
@@ -177,10 +177,14 @@ class ViewTest : public QObject {
     QTest::addColumn<QString>("left");
     QTest::addColumn<QString>("top");
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("one millimetre right") << "10" << "0" << true;
-    QTest::newRow("one millimetre up") << "0" << "-10" << true;
-    QTest::newRow("empty is refused") << "" << "5" << false;
-    QTest::newRow("lone minus is refused") << "3" << "-" << false;
+    QTest::newRow("one millimetre right") << "10"
+                                          << "0" << true;
+    QTest::newRow("one millimetre up") << "0"
+                                       << "-10" << true;
+    QTest::newRow("empty is refused") << ""
+                                      << "5" << false;
+    QTest::newRow("lone minus is refused") << "3"
+                                           << "-" << false;
   }
   void printAdjustment() {
     QFETCH(QString, left);
