@@ -1,0 +1,56 @@
+#include "entry/entry_command.h"
+
+#include "data/entry_transfer.h"
+#include "entry/item_dlg.h"
+#include "entry/name_dlg.h"
+#include "entry/soci_dlg.h"
+#include "entry/yloan_dlg.h"
+
+namespace ktr {
+namespace {
+
+// The dialog works on `working`; only on 登録 does `record` change, and then only
+// through `apply`, which writes the dialog's entry and the flags.
+template <class Dialog, class Apply>
+bool Transact(Dialog& dialog, const CInputData& working, CInputData& record,
+              const EntryDialogRunner& run, Apply apply) {
+  if (run(dialog) != QDialog::Accepted) return false;
+  record = working;
+  apply(dialog.entry(), record);
+  return true;
+}
+
+}  // namespace
+
+bool RunEntryCommand(int commandId, CInputData& record, QWidget* parent) {
+  return RunEntryCommand(commandId, record, parent, [](EntryDialog& d) { return d.exec(); });
+}
+
+bool RunEntryCommand(int commandId, CInputData& record, QWidget* parent,
+                     const EntryDialogRunner& run) {
+  const CInputData working = record;
+  switch (commandId) {
+    case kCompanyEntryCommand: {
+      CNameDlg dialog(working, parent);
+      return Transact(dialog, working, record, run, ApplyCompanyEntry);
+    }
+    case kFinanceEntryCommand: {
+      CYLoanDlg dialog(working, parent);
+      return Transact(dialog, working, record, run, ApplyFinanceEntry);
+    }
+    case kSocialEntryCommand: {
+      CSociDlg dialog(working, parent);
+      return Transact(dialog, working, record, run, ApplySocialEntry);
+    }
+    default:
+      break;
+  }
+  const WorkTypeDialog* design = FindWorkTypeDialog(commandId);
+  if (!design) return false;
+  CItemDlg dialog(working, *design, parent);
+  return Transact(dialog, working, record, run, [design](const WorkTypeEntry& e, CInputData& r) {
+    ApplyWorkTypeEntry(e, *design, r);
+  });
+}
+
+}  // namespace ktr
