@@ -5,6 +5,7 @@
 
 #include "app/command_table.h"
 #include "app/ktr_doc.h"
+#include "entry/entry_command.h"
 #include "report/layout_values.h"
 
 namespace ktr {
@@ -49,7 +50,9 @@ bool CKTRView::OnPageCommand(int commandId) {
   return true;
 }
 
-void CKTRView::OnEntryCommand(int) {}
+void CKTRView::OnEntryCommand(int commandId) {
+  if (RunEntryCommand(commandId, document_->record(), this)) emit entryConfirmed();
+}
 
 void CKTRView::paintEvent(QPaintEvent*) {
   QPainter painter(viewport());

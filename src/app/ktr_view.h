@@ -32,6 +32,9 @@ class CKTRView : public CLogScrollView {
  signals:
   // After every drawing and page move: enabling may have changed.
   void pageStateChanged();
+  // An entry dialog was confirmed and its data written into the record; the
+  // document is to be marked modified and saved at once.
+  void entryConfirmed();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -28,6 +28,17 @@ CChildFrame* CMainFrame::AddChild(std::unique_ptr<CKTRDoc> document) {
   QMdiSubWindow* window = mdi_->addSubWindow(child);
   window->resize(CChildFrame::kInitialSize);
   connect(child->view(), &CKTRView::pageStateChanged, this, &CMainFrame::UpdateCommandUi);
+  // Every confirmed entry is saved at once: to the document's file, or under a
+  // name the user chooses; cancelling that keeps the entry, unsaved.
+  connect(child->view(), &CKTRView::entryConfirmed, this, [this, child] {
+    child->DocumentChanged();
+    if (child->document().HasPath()) {
+      Save(*child);
+    } else {
+      SaveAs(*child);
+    }
+    UpdateCommandUi();
+  });
   // A closing window is still listed until it is gone; update once it is.
   connect(child, &QObject::destroyed, this, &CMainFrame::UpdateCommandUi, Qt::QueuedConnection);
   child->show();

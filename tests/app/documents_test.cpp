@@ -227,6 +227,27 @@ class DocumentsTest : public QObject {
     QCOMPARE(frame()->action(cmd::kAbout)->text(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)..."));
   }
 
+  // A confirmed entry is saved at once: under a chosen name for a new
+  // document (cancelling keeps it modified), else over its own file.
+  void confirmedEntrySavesAtOnce() {
+    CChildFrame* fresh = frame()->ActiveChild();
+    fresh->document().record().companyName = std::string(1, 'A');
+    prompts_->saveNames << QString();
+    emit fresh->view()->entryConfirmed();
+    QVERIFY(prompts_->saveNames.isEmpty());
+    QVERIFY(fresh->document().IsModified());
+    QVERIFY(fresh->isWindowModified());
+
+    const QString path = dir_.filePath(QStringLiteral("entry"));
+    QVERIFY(QFile::copy(kSample, path));
+    CChildFrame* opened = frame()->OpenDocumentFile(path);
+    QVERIFY(opened);
+    opened->document().record().companyName = std::string(1, 'B');
+    emit opened->view()->entryConfirmed();
+    QVERIFY(!opened->document().IsModified());
+    QCOMPARE(LoadDocument(path.toStdString(), FileLayout::Current)->companyName, std::string("B"));
+  }
+
   void entryItemsCarryCheckMarks() {
     QVERIFY(frame()->OpenDocumentFile(kSample));
     const CInputData& r = frame()->ActiveChild()->document().record();
