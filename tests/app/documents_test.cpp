@@ -11,6 +11,7 @@
 #include "app/child_frame.h"
 #include "app/command_table.h"
 #include "app/ktr_app.h"
+#include "app/ktr_view.h"
 #include "app/main_frame.h"
 #include "data/document_file.h"
 #include "scripted_prompts.h"
