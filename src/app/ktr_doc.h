@@ -1,0 +1,44 @@
+// CKTRDoc: one company's assessment record, the file it came from or went
+// to, and whether it holds changes not yet saved. Each document window owns
+// exactly one.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "data/document_file.h"
+#include "data/input_data.h"
+
+namespace ktr {
+
+class CKTRDoc {
+ public:
+  // A fresh record under a default title such as 測点1 (UTF-8).
+  explicit CKTRDoc(std::string title);
+
+  // Replaces the record by the file's; on an error the document keeps what
+  // it held and nothing of the file is taken.
+  Expected<Done, FileError> OnOpenDocument(const std::string& path, FileLayout layout);
+  // Writes the current layout to path; on success the path becomes the
+  // document's and the changes count as saved.
+  Expected<Done, FileError> OnSaveDocument(const std::string& path);
+
+  CInputData& record() { return *record_; }
+  const CInputData& record() const { return *record_; }
+
+  const std::string& path() const { return path_; }
+  bool HasPath() const { return !path_.empty(); }
+  // The file name without its folder, or the default title.
+  std::string Title() const;
+
+  bool IsModified() const { return modified_; }
+  void SetModified(bool modified) { modified_ = modified; }
+
+ private:
+  std::unique_ptr<CInputData> record_;
+  std::string defaultTitle_;
+  std::string path_;
+  bool modified_ = false;
+};
+
+}  // namespace ktr

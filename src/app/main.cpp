@@ -1,0 +1,40 @@
+// ktr: the desktop application.
+#include <QApplication>
+#include <QTimer>
+
+#include "app/ktr_app.h"
+#include "app/ktr_view.h"
+#include "app/main_frame.h"
+
+namespace {
+
+// For start-up measurements: KTR_QUIT_AFTER_FIRST_PAINT=1 ends the program as
+// soon as a page view has been painted once.
+class QuitAfterFirstPaint : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched->parent() &&
+        qobject_cast<ktr::CKTRView*>(watched->parent())) {
+      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+      qApp->removeEventFilter(this);
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
+  QCoreApplication::setApplicationName(QStringLiteral("KTR"));
+  QApplication::setApplicationDisplayName(QStringLiteral("経営事項審査"));
+  if (qEnvironmentVariableIntValue("KTR_QUIT_AFTER_FIRST_PAINT") == 1) {
+    app.installEventFilter(new QuitAfterFirstPaint(&app));
+  }
+
+  ktr::CKTRApp ktrApp;
+  ktrApp.InitInstance(QCoreApplication::arguments());
+  return app.exec();
+}

@@ -1,0 +1,319 @@
+#include "app/main_frame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPrinter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QUrl>
+#include <span>
+#include <vector>
+
+#include "app/about_dialog.h"
+#include "app/command_table.h"
+#include "app/ktr_view.h"
+#include "app/password_lock.h"
+#include "app/prompts.h"
+#include "app/toolbar_icons.h"
+
+namespace ktr {
+namespace {
+
+QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+
+// Actions with this property are rebuilt each time the ｳｨﾝﾄﾞｳ menu opens.
+constexpr const char* kWindowEntryProperty = "ktrWindowEntry";
+
+}  // namespace
+
+CMainFrame::CMainFrame(Prompts* prompts, PasswordLock* lock, PasswordPrompts* passwordPrompts,
+                       QWidget* parent)
+    : QMainWindow(parent),
+      prompts_(prompts),
+      lock_(lock),
+      passwordPrompts_(passwordPrompts),
+      mdi_(new QMdiArea(this)) {
+  setObjectName(QStringLiteral("mainFrame"));
+  setWindowTitle(ApplicationTitle());
+  setWindowIcon(ApplicationIcon());
+  resize(700, 550);
+  mdi_->setObjectName(QStringLiteral("mdiArea"));
+  mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setCentralWidget(mdi_);
+  connect(mdi_, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateCommandUi);
+
+  CreateActions();
+  CreateToolBar();
+  statusBar()->setObjectName(QStringLiteral("statusBar"));
+  statusBar()->showMessage(QStringLiteral("レディ"));
+  UpdateRecentActions();
+  UpdateCommandUi();
+}
+
+CMainFrame::~CMainFrame() {
+  // The document area and its windows outlive this part of the object while
+  // the base classes tear down; they must not call back into it.
+  disconnect(mdi_, nullptr, this, nullptr);
+  for (CChildFrame* child : Children()) {
+    disconnect(child, nullptr, this, nullptr);
+    disconnect(child->view(), nullptr, this, nullptr);
+  }
+}
+
+QAction* CMainFrame::action(int commandId) const {
+  auto it = actions_.find(commandId);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+void CMainFrame::CreateActions() {
+  const auto add = [this](int id, const QString& text, std::string_view shortcut,
+                          std::string_view prompt, std::string_view tooltip) {
+    auto* a = new QAction(text, this);
+    a->setObjectName(QStringLiteral("command%1").arg(id));
+    a->setData(id);
+    if (!shortcut.empty()) {
+      a->setShortcut(QKeySequence(Utf8(shortcut)));
+      a->setShortcutContext(Qt::ApplicationShortcut);
+    }
+    a->setStatusTip(Utf8(prompt));
+    a->setToolTip(tooltip.empty() ? QString() : Utf8(tooltip));
+    connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
+    addAction(a);  // shortcuts work whichever menu is shown
+    actions_[id] = a;
+    return a;
+  };
+  for (const CommandSpec& c : kCommands) {
+    QAction* a = add(c.id, Utf8(c.text), c.shortcut, c.prompt, c.tooltip);
+    a->setCheckable(c.rule == UpdateRule::Entry || c.rule == UpdateRule::Toggle);
+    if (c.rule == UpdateRule::RecentFile) a->setEnabled(false);
+  }
+  for (const WorkTypeMenuEntry& e : WorkTypeMenuEntries()) {
+    QAction* a =
+        add(e.commandId, QString::fromStdString(e.text), {}, "工事種類別の数値を入力します", {});
+    a->setCheckable(true);
+  }
+  for (int i = 0; i < kRecentFileCount; ++i) {
+    auto* a = new QAction(this);
+    a->setObjectName(QStringLiteral("recentFile%1").arg(i + 1));
+    connect(a, &QAction::triggered, this, [this, a] {
+      const QString path = a->data().toString();
+      if (!OpenDocumentFile(path)) RemoveRecentFile(path);
+    });
+    recentActions_.append(a);
+  }
+  for (int id : kToolbar) {
+    if (QAction* a = action(id)) a->setIcon(ToolbarIcon(id));
+  }
+}
+
+void CMainFrame::CreateToolBar() {
+  toolbar_ = new QToolBar(QStringLiteral("ツールバー"), this);
+  toolbar_->setObjectName(QStringLiteral("toolBar"));
+  toolbar_->setIconSize(QSize(kToolbarIconSize, kToolbarIconSize));
+  toolbar_->setMovable(false);
+  for (int id : kToolbar) {
+    if (id == 0) {
+      toolbar_->addSeparator();
+    } else {
+      toolbar_->addAction(action(id));
+    }
+  }
+  addToolBar(Qt::TopToolBarArea, toolbar_);
+}
+
+void CMainFrame::BuildMenus(bool withDocument) {
+  // The old menus may be delivering the very command that caused the switch.
+  for (QMenu* m : menus_) m->deleteLater();
+  menus_.clear();
+  menuBar()->clear();
+  menuBar()->setObjectName(QStringLiteral("menuBar"));
+
+  std::vector<QMenu*> stack;
+  const auto items = withDocument ? std::span<const MenuItem>(kMenuDocument)
+                                  : std::span<const MenuItem>(kMenuNoDocument);
+  for (const MenuItem& item : items) {
+    QMenu* current = stack.empty() ? nullptr : stack.back();
+    switch (item.kind) {
+      case MenuItemKind::Popup: {
+        QMenu* menu =
+            current ? current->addMenu(Utf8(item.text)) : menuBar()->addMenu(Utf8(item.text));
+        if (!current) menus_.append(menu);
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUi);
+        stack.push_back(menu);
+        break;
+      }
+      case MenuItemKind::End:
+        stack.pop_back();
+        break;
+      case MenuItemKind::Command: {
+        QAction* a = action(item.id);
+        const CommandSpec* spec = FindCommand(item.id);
+        a->setText(Utf8(item.text.empty() ? spec->text : item.text));
+        current->addAction(a);
+        break;
+      }
+      case MenuItemKind::Separator:
+        current->addSeparator();
+        break;
+      case MenuItemKind::WorkTypes:
+        for (const WorkTypeMenuEntry& e : WorkTypeMenuEntries())
+          current->addAction(action(e.commandId));
+        break;
+      case MenuItemKind::Recent:
+        current->addAction(action(cmd::kRecentFiles));
+        current->addActions(recentActions_);
+        break;
+      case MenuItemKind::Windows:
+        connect(current, &QMenu::aboutToShow, this, [this, current] { FillWindowMenu(current); });
+        break;
+    }
+  }
+  menusBuilt_ = true;
+  menuWithDocument_ = withDocument;
+}
+
+void CMainFrame::FillWindowMenu(QMenu* menu) {
+  for (QAction* a : menu->actions()) {
+    if (a->property(kWindowEntryProperty).toBool()) {
+      menu->removeAction(a);
+      a->deleteLater();
+    }
+  }
+  int number = 0;
+  for (QMdiSubWindow* w : mdi_->subWindowList()) {
+    auto* child = qobject_cast<CChildFrame*>(w->widget());
+    if (!child) continue;
+    QAction* a = menu->addAction(QStringLiteral("&%1 %2").arg(++number).arg(
+        QString::fromStdString(child->document().Title())));
+    a->setProperty(kWindowEntryProperty, true);
+    a->setCheckable(true);
+    a->setChecked(w == mdi_->currentSubWindow());
+    connect(a, &QAction::triggered, this, [this, w] { mdi_->setActiveSubWindow(w); });
+  }
+}
+
+CChildFrame* CMainFrame::ActiveChild() const {
+  QMdiSubWindow* w = mdi_->currentSubWindow();
+  if (!w) w = mdi_->activeSubWindow();
+  return w ? qobject_cast<CChildFrame*>(w->widget()) : nullptr;
+}
+
+QList<CChildFrame*> CMainFrame::Children() const {
+  QList<CChildFrame*> out;
+  for (QMdiSubWindow* w : mdi_->subWindowList()) {
+    if (auto* child = qobject_cast<CChildFrame*>(w->widget())) out.append(child);
+  }
+  return out;
+}
+
+void CMainFrame::UpdateCommandUi() {
+  const bool hasDocument = !Children().isEmpty();
+  if (!menusBuilt_ || hasDocument != menuWithDocument_) BuildMenus(hasDocument);
+  CChildFrame* child = hasDocument ? ActiveChild() : nullptr;
+  for (const CommandSpec& c : kCommands) {
+    QAction* a = action(c.id);
+    switch (c.rule) {
+      case UpdateRule::Always:
+        a->setEnabled(true);
+        break;
+      case UpdateRule::Document:
+        a->setEnabled(child != nullptr);
+        break;
+      case UpdateRule::Page:
+        a->setEnabled(child && child->view()->IsCommandEnabled(c.id));
+        break;
+      case UpdateRule::Entry:
+        a->setEnabled(child != nullptr);
+        a->setChecked(child && EntryRegistered(child->document().record(), c.id));
+        break;
+      case UpdateRule::RecentFile:
+        break;
+      case UpdateRule::Toggle:
+        a->setChecked(c.id == cmd::kViewToolbar ? !toolbar_->isHidden() : !statusBar()->isHidden());
+        break;
+    }
+  }
+  for (const WorkTypeMenuEntry& e : WorkTypeMenuEntries()) {
+    QAction* a = action(e.commandId);
+    a->setEnabled(child != nullptr);
+    a->setChecked(child && EntryRegistered(child->document().record(), e.commandId));
+  }
+  setWindowTitle(child ? ApplicationTitle() + QStringLiteral(" - ") +
+                             QString::fromStdString(child->document().Title())
+                       : ApplicationTitle());
+}
+
+void CMainFrame::OnCommand(int commandId) {
+  CChildFrame* child = ActiveChild();
+  const CommandSpec* spec = FindCommand(commandId);
+  if (spec && spec->rule == UpdateRule::Page) {
+    if (child) child->view()->OnPageCommand(commandId);
+  } else if (!spec || spec->rule == UpdateRule::Entry) {
+    if (child) child->view()->OnEntryCommand(commandId);
+  } else {
+    switch (commandId) {
+      case cmd::kViewToolbar:
+        toolbar_->setVisible(toolbar_->isHidden());
+        break;
+      case cmd::kViewStatusBar:
+        statusBar()->setVisible(statusBar()->isHidden());
+        break;
+      case cmd::kWindowCascade:
+        mdi_->cascadeSubWindows();
+        break;
+      case cmd::kWindowTile:
+        mdi_->tileSubWindows();
+        break;
+      case cmd::kAbout:
+        ShowAboutDialog(this);
+        break;
+      case cmd::kExit:
+        close();
+        break;
+      case cmd::kPasswordRegister:
+        if (lock_->RunRegistration(*passwordPrompts_) == PasswordLock::Outcome::Close) {
+          QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        }
+        break;
+      case cmd::kPrint:
+      case cmd::kPrintPreview:
+      case cmd::kPrintSetup:
+      case cmd::kPrintAdjust:
+      case cmd::kExportPagePdf:
+      case cmd::kExportReportPdf:
+        OnPrintCommand(commandId, child);
+        break;
+      default:
+        OnFileCommand(commandId, child);
+        break;
+    }
+  }
+  UpdateCommandUi();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  mdi_->closeAllSubWindows();
+  if (!Children().isEmpty()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+  for (const QUrl& url : event->mimeData()->urls()) {
+    if (url.isLocalFile()) OpenDocumentFile(url.toLocalFile());
+  }
+  event->acceptProposedAction();
+}
+
+}  // namespace ktr

@@ -1,0 +1,187 @@
+// The file side of the main window: new, open, save, save as, the
+// recent-file list and the question before a modified document closes.
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSettings>
+
+#include "app/command_table.h"
+#include "app/ktr_view.h"
+#include "app/main_frame.h"
+#include "app/prompts.h"
+
+namespace ktr {
+namespace {
+
+constexpr const char* kRecentKey = "Recent File List/files";
+
+QString CanonicalOrAbsolute(const QString& path) {
+  const QFileInfo info(path);
+  const QString canonical = info.canonicalFilePath();
+  return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+}  // namespace
+
+CChildFrame* CMainFrame::AddChild(std::unique_ptr<CKTRDoc> document) {
+  auto* child = new CChildFrame(std::move(document), this);
+  QMdiSubWindow* window = mdi_->addSubWindow(child);
+  window->resize(CChildFrame::kInitialSize);
+  connect(child->view(), &CKTRView::pageStateChanged, this, &CMainFrame::UpdateCommandUi);
+  // Every confirmed entry is saved at once: to the document's file, or under a
+  // name the user chooses; cancelling that keeps the entry, unsaved.
+  connect(child->view(), &CKTRView::entryConfirmed, this, [this, child] {
+    child->DocumentChanged();
+    if (child->document().HasPath()) {
+      Save(*child);
+    } else {
+      SaveAs(*child);
+    }
+    UpdateCommandUi();
+  });
+  // A closing window is still listed until it is gone; update once it is.
+  connect(child, &QObject::destroyed, this, &CMainFrame::UpdateCommandUi, Qt::QueuedConnection);
+  child->show();
+  mdi_->setActiveSubWindow(window);
+  UpdateCommandUi();
+  return child;
+}
+
+CChildFrame* CMainFrame::OnFileNew() {
+  const std::string title = "測点" + std::to_string(++untitledCount_);
+  return AddChild(std::make_unique<CKTRDoc>(title));
+}
+
+CChildFrame* CMainFrame::OpenDocumentFile(const QString& path, FileLayout layout) {
+  const QString wanted = CanonicalOrAbsolute(path);
+  for (CChildFrame* child : Children()) {
+    if (child->document().HasPath() &&
+        CanonicalOrAbsolute(QString::fromStdString(child->document().path())) == wanted) {
+      mdi_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(child->parentWidget()));
+      return child;
+    }
+  }
+  auto document = std::make_unique<CKTRDoc>(std::string());
+  auto opened = document->OnOpenDocument(path.toStdString(), layout);
+  if (!opened) {
+    prompts_->Message(this, Prompts::Icon::Exclamation,
+                      QString::fromStdString(opened.error().Describe()));
+    return nullptr;
+  }
+  AddRecentFile(path);
+  return AddChild(std::move(document));
+}
+
+bool CMainFrame::Save(CChildFrame& frame) {
+  CKTRDoc& document = frame.document();
+  if (!document.HasPath()) return SaveAs(frame);
+  auto saved = document.OnSaveDocument(document.path());
+  if (!saved) {
+    prompts_->Message(&frame, Prompts::Icon::Exclamation,
+                      QString::fromStdString(saved.error().Describe()));
+    return false;
+  }
+  frame.UpdateTitle();
+  return true;
+}
+
+bool CMainFrame::SaveAs(CChildFrame& frame) {
+  CKTRDoc& document = frame.document();
+  const QString suggestion =
+      QString::fromStdString(document.HasPath() ? document.path() : document.Title());
+  // The name is taken exactly as typed: documents have no extension of their own.
+  const QString path = prompts_->SaveFileName(&frame, QStringLiteral("名前を付けて保存"),
+                                              suggestion, QStringLiteral("全てのファイル (*)"));
+  if (path.isEmpty()) return false;
+  auto saved = document.OnSaveDocument(path.toStdString());
+  if (!saved) {
+    prompts_->Message(&frame, Prompts::Icon::Exclamation,
+                      QString::fromStdString(saved.error().Describe()));
+    return false;
+  }
+  frame.UpdateTitle();
+  AddRecentFile(path);
+  UpdateCommandUi();
+  return true;
+}
+
+bool CMainFrame::MaybeSave(CChildFrame& frame) {
+  if (!frame.document().IsModified()) return true;
+  switch (prompts_->AskSaveChanges(&frame, QString::fromStdString(frame.document().Title()))) {
+    case Prompts::SaveAnswer::Save:
+      return Save(frame);
+    case Prompts::SaveAnswer::Discard:
+      return true;
+    case Prompts::SaveAnswer::Cancel:
+      return false;
+  }
+  return false;
+}
+
+void CMainFrame::OnFileCommand(int commandId, CChildFrame* child) {
+  switch (commandId) {
+    case cmd::kFileNew:
+      OnFileNew();
+      break;
+    case cmd::kFileOpen:
+    case cmd::kOpenPreviousLayout: {
+      const bool previous = commandId == cmd::kOpenPreviousLayout;
+      const QString path = prompts_->OpenFileName(
+          this, previous ? QStringLiteral("旧バージョンデータを開く") : QStringLiteral("開く"));
+      // The layout goes with this one load only; a cancelled choice leaves nothing behind.
+      if (!path.isEmpty())
+        OpenDocumentFile(path, previous ? FileLayout::Previous : FileLayout::Current);
+      break;
+    }
+    case cmd::kFileClose:
+      if (child) child->parentWidget()->close();
+      break;
+    case cmd::kFileSave:
+      if (child) Save(*child);
+      break;
+    case cmd::kFileSaveAs:
+      if (child) SaveAs(*child);
+      break;
+    default:
+      break;
+  }
+}
+
+QStringList CMainFrame::RecentFiles() const {
+  return QSettings().value(QLatin1String(kRecentKey)).toStringList();
+}
+
+void CMainFrame::AddRecentFile(const QString& path) {
+  QStringList files = RecentFiles();
+  const QString absolute = QFileInfo(path).absoluteFilePath();
+  files.removeAll(absolute);
+  files.prepend(absolute);
+  while (files.size() > kRecentFileCount) files.removeLast();
+  QSettings().setValue(QLatin1String(kRecentKey), files);
+  UpdateRecentActions();
+}
+
+void CMainFrame::RemoveRecentFile(const QString& path) {
+  QStringList files = RecentFiles();
+  files.removeAll(path);
+  QSettings().setValue(QLatin1String(kRecentKey), files);
+  UpdateRecentActions();
+}
+
+void CMainFrame::UpdateRecentActions() {
+  const QStringList files = RecentFiles();
+  for (int i = 0; i < recentActions_.size(); ++i) {
+    QAction* a = recentActions_[i];
+    const bool used = i < files.size();
+    a->setVisible(used);
+    if (used) {
+      a->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(files[i]));
+      a->setData(files[i]);
+      a->setStatusTip(QStringLiteral("この文書を開きます"));
+    }
+  }
+  // The placeholder 最新のﾌｧｲﾙ stands, disabled, while the list is empty.
+  action(cmd::kRecentFiles)->setVisible(files.isEmpty());
+}
+
+}  // namespace ktr

@@ -1,0 +1,113 @@
+#include "app/password_dialogs.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include "app/enter_moves_on.h"
+#include "app/prompts.h"
+#include "platform/cp932.h"
+
+namespace ktr {
+namespace {
+
+struct FormSpec {
+  const char* caption;
+  const char* frame;  // nullptr for one box
+  const char* boxLabel;
+  const char* okText;
+  const char* objectName;
+};
+
+constexpr FormSpec Spec(PasswordPrompts::Form form) {
+  switch (form) {
+    case PasswordPrompts::Form::Enter:
+      return {"パスワードを入力して下さい", nullptr, "パスワード：", "OK", "passwordEnterDialog"};
+    case PasswordPrompts::Form::Current:
+      return {"パスワードの解除", nullptr, "現在のパスワード：", "OK", "passwordCurrentDialog"};
+    case PasswordPrompts::Form::First:
+      return {"パスワード登録", "二回入力して下さい", "パスワード：", "登録",
+              "passwordFirstDialog"};
+    case PasswordPrompts::Form::New:
+      return {"新しいパスワード登録", "二回入力して下さい", "新しいパスワード：", "登録",
+              "passwordNewDialog"};
+  }
+  return {};
+}
+
+QLineEdit* PasswordBox(QWidget* parent, const QString& name) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(name);
+  box->setEchoMode(QLineEdit::Password);
+  box->setMaxLength(static_cast<int>(kPasswordLength));
+  // Single-byte characters only: printable ASCII and half-width katakana.
+  box->setValidator(new QRegularExpressionValidator(
+      QRegularExpression(QStringLiteral("[\\x20-\\x7E\\x{FF61}-\\x{FF9F}]*")), box));
+  box->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(255, 255, 224); }"));
+  box->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhNoPredictiveText | Qt::ImhLatinOnly);
+  MakeEnterMoveOn(box);
+  return box;
+}
+
+std::string ToCp932(const QString& text) {
+  auto bytes = Utf8ToCp932(text.toStdString());
+  return bytes ? *bytes : std::string();  // the validator lets only CP932 single bytes through
+}
+
+}  // namespace
+
+std::optional<std::array<std::string, 2>> DialogPasswordPrompts::Ask(Form form) {
+  const FormSpec spec = Spec(form);
+  QDialog dialog(parent_);
+  dialog.setObjectName(spec.objectName);
+  dialog.setWindowTitle(QString::fromUtf8(spec.caption));
+  auto* layout = new QVBoxLayout(&dialog);
+  QLineEdit* first = PasswordBox(&dialog, QStringLiteral("passwordBox1"));
+  QLineEdit* second = nullptr;
+  if (spec.frame) {
+    second = PasswordBox(&dialog, QStringLiteral("passwordBox2"));
+    auto* frame = new QGroupBox(QString::fromUtf8(spec.frame), &dialog);
+    auto* form2 = new QFormLayout(frame);
+    form2->addRow(QString::fromUtf8(spec.boxLabel), first);
+    form2->addRow(QString::fromUtf8(spec.boxLabel), second);
+    layout->addWidget(frame);
+    layout->addWidget(new QLabel(QStringLiteral("注：パスワードの登録は半角７桁まで"), &dialog));
+  } else {
+    auto* form1 = new QFormLayout;
+    form1->addRow(QString::fromUtf8(spec.boxLabel), first);
+    layout->addLayout(form1);
+  }
+  auto* buttons = new QDialogButtonBox(&dialog);
+  QPushButton* ok =
+      buttons->addButton(QString::fromUtf8(spec.okText), QDialogButtonBox::AcceptRole);
+  ok->setObjectName(QStringLiteral("okButton"));
+  ok->setDefault(true);
+  buttons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole)
+      ->setObjectName(QStringLiteral("cancelButton"));
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  layout->addWidget(buttons);
+  first->setFocus();
+
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return std::array<std::string, 2>{ToCp932(first->text()),
+                                    second ? ToCp932(second->text()) : std::string()};
+}
+
+void DialogPasswordPrompts::Inform(const std::string& text) {
+  QMessageBox::information(parent_, ApplicationTitle(), QString::fromStdString(text));
+}
+
+void DialogPasswordPrompts::Warn(const std::string& text) {
+  QMessageBox::warning(parent_, ApplicationTitle(), QString::fromStdString(text));
+}
+
+}  // namespace ktr

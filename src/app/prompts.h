@@ -1,0 +1,40 @@
+// The questions and messages the windows put to the user. The application
+// uses modal dialogs; tests put in answers of their own, so nothing waits
+// for a person.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace ktr {
+
+class Prompts {
+ public:
+  enum class Icon { Information, Exclamation };
+  enum class SaveAnswer { Save, Discard, Cancel };
+
+  virtual ~Prompts() = default;
+  virtual void Message(QWidget* parent, Icon icon, const QString& text) = 0;
+  // Asked before a modified document is closed.
+  virtual SaveAnswer AskSaveChanges(QWidget* parent, const QString& documentName) = 0;
+  // Empty when cancelled.
+  virtual QString OpenFileName(QWidget* parent, const QString& caption) = 0;
+  virtual QString SaveFileName(QWidget* parent, const QString& caption, const QString& suggestion,
+                               const QString& filter) = 0;
+};
+
+// Message boxes and file dialogs.
+class DialogPrompts : public Prompts {
+ public:
+  void Message(QWidget* parent, Icon icon, const QString& text) override;
+  SaveAnswer AskSaveChanges(QWidget* parent, const QString& documentName) override;
+  QString OpenFileName(QWidget* parent, const QString& caption) override;
+  QString SaveFileName(QWidget* parent, const QString& caption, const QString& suggestion,
+                       const QString& filter) override;
+};
+
+// The caption of every message box.
+QString ApplicationTitle();
+
+}  // namespace ktr

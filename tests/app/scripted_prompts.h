@@ -1,0 +1,72 @@
+// Answers for the questions the windows ask, given in advance by a test,
+// and a record of the messages shown.
+#pragma once
+
+#include <QList>
+#include <QStandardPaths>
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+#include "app/password_lock.h"
+#include "app/prompts.h"
+
+namespace ktr::test {
+
+class ScriptedPrompts : public Prompts {
+ public:
+  QStringList messages;
+  QList<Icon> icons;
+  QStringList openNames;  // answers of the open dialog, "" for cancel
+  QStringList saveNames;  // answers of the save dialog, "" for cancel
+  QList<SaveAnswer> saveAnswers;
+  int saveQuestions = 0;
+
+  void Message(QWidget*, Icon icon, const QString& text) override {
+    messages.append(text);
+    icons.append(icon);
+  }
+  SaveAnswer AskSaveChanges(QWidget*, const QString&) override {
+    ++saveQuestions;
+    return saveAnswers.isEmpty() ? SaveAnswer::Cancel : saveAnswers.takeFirst();
+  }
+  QString OpenFileName(QWidget*, const QString&) override {
+    return openNames.isEmpty() ? QString() : openNames.takeFirst();
+  }
+  QString SaveFileName(QWidget*, const QString&, const QString&, const QString&) override {
+    return saveNames.isEmpty() ? QString() : saveNames.takeFirst();
+  }
+};
+
+class ScriptedPasswordPrompts : public PasswordPrompts {
+ public:
+  // One answer per dialog shown; nothing stands for ｷｬﾝｾﾙ. Runs out as ｷｬﾝｾﾙ.
+  std::deque<std::optional<std::array<std::string, 2>>> answers;
+  std::vector<Form> asked;
+  std::vector<std::string> informs;
+  std::vector<std::string> warns;
+
+  void Enter(const std::string& first, const std::string& second = {}) {
+    answers.push_back(std::array<std::string, 2>{first, second});
+  }
+  void Cancel() { answers.push_back(std::nullopt); }
+
+  std::optional<std::array<std::string, 2>> Ask(Form form) override {
+    asked.push_back(form);
+    if (answers.empty()) return std::nullopt;
+    auto answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  void Inform(const std::string& text) override { informs.push_back(text); }
+  void Warn(const std::string& text) override { warns.push_back(text); }
+};
+
+// Settings (the recent-file list) go to a test location, never the user's.
+inline void UseTestSettings() {
+  QStandardPaths::setTestModeEnabled(true);
+  QCoreApplication::setOrganizationName(QStringLiteral("ktr-tests"));
+  QCoreApplication::setApplicationName(QStringLiteral("KTR"));
+}
+
+}  // namespace ktr::test
