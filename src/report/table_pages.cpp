@@ -206,6 +206,12 @@ constexpr std::array<ValueColumn, 10> kValueColumns{{
     {RowValue::Z, 59 * p - hp, 6},
 }};
 
+// The "―" of a sub-type's staff cells stand 110 twips into their cells
+// (x 6958, 7618, … with L at 1155), not right-aligned like the counts.
+constexpr int kFirstDashDx = 6958 - 1155;
+
+int operator-(RowValue a, RowValue b) { return static_cast<int>(a) - static_cast<int>(b); }
+
 bool IsStaffColumn(RowValue v) { return v >= RowValue::Grade1 && v <= RowValue::Other; }
 
 std::int32_t RowNumber(const PageState& state, int slot, int table, RowValue value) {
@@ -289,7 +295,9 @@ void DrawWorkTypeRow(Dc& dc, const PageState& state, int table, int slot, int y)
   for (const ValueColumn& c : kValueColumns) {
     const int right = v.tableLeft + c.rightDx;
     if (staffWithParent && IsStaffColumn(c.value)) {
-      PutTableText(dc, state, Sjis("―"), right - p, y + v.tableTextDrop);
+      PutTableText(dc, state, Sjis("―"),
+                   v.tableLeft + kFirstDashDx + 4 * p * (c.value - RowValue::Grade1),
+                   y + v.tableTextDrop);
       continue;
     }
     PutInteger(dc, RowNumber(state, slot, table, c.value), right, y + 2 * v.tableRowStep2,
