@@ -41,6 +41,7 @@ using Command = int (*)(Args& args);
 int DumpCommand(Args& args);
 int ConvertCommand(Args& args);
 int RenderCommand(Args& args);
+int ReportCommand(Args& args);
 int ScoresCommand(Args& args);
 int SummaryCommand(Args& args);
 

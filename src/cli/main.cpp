@@ -19,6 +19,7 @@ constexpr CommandEntry kCommands[] = {
     {"summary", ktr::cli::SummaryCommand, "summary FILE... [--csv] [--old-layout]"},
     {"render", ktr::cli::RenderCommand,
      "render FILE --page ID [--sheet N] (--pdf OUT | --png OUT [--dpi N]) [--old-layout]"},
+    {"report", ktr::cli::ReportCommand, "report FILE --pdf OUT [--old-layout]"},
 };
 
 void PrintUsage() {

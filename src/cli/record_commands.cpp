@@ -14,7 +14,9 @@ class JsonArchive {
  public:
   nlohmann::ordered_json json = nlohmann::ordered_json::object();
 
-  void Text(const char* name, const std::string& s, int slot) { Put(name, Cp932ToUtf8Lossy(s), slot); }
+  void Text(const char* name, const std::string& s, int slot) {
+    Put(name, Cp932ToUtf8Lossy(s), slot);
+  }
   void Int(const char* name, std::int32_t v, int slot) { Put(name, v, slot); }
 
  private:

@@ -51,8 +51,8 @@ void PrintTable(const std::vector<Row>& rows) {
     std::ostringstream p;
     for (auto v : r.p) p << std::setw(6) << v;
     const std::string name = r.code == r.label ? r.code : r.code + " " + r.label;
-    std::cout << "  " << name << "  P=" << r.bestP << " ("
-              << CombinationName(r.bestCombination) << ")  表１〜表４:" << p.str() << '\n';
+    std::cout << "  " << name << "  P=" << r.bestP << " (" << CombinationName(r.bestCombination)
+              << ")  表１〜表４:" << p.str() << '\n';
   }
 }
 

@@ -93,7 +93,9 @@ void PutSpacedText(Dc& dc, std::string_view text, int x, int y, int boxWidth, in
 
   const std::vector<std::string_view> cells = SpacedCells(text);
   const auto n = static_cast<std::int64_t>(cells.size());
-  if (n <= 1) {
+  // Up to three bytes is one character's worth: a code such as "010" stays
+  // whole and centred rather than being torn into "01" and "0".
+  if (n <= 1 || length <= 3) {
     PutCellText(dc, text, drawSize, ClampToInt(x + spare / 2), top);
     return;
   }

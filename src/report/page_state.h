@@ -27,6 +27,11 @@ struct PageState {
   int sheet = 1;       // the sheet being drawn, 1-based (printedPage)
   int sheetCount = 1;  // sheets the page prints (pageCount); a page may change it while drawing
   std::vector<int> adviceWorkTypes;
+  // The main window's right and bottom edges on screen, in pixels: the
+  // introduction page scales with them, on paper too.
+  int windowRight = 1366;
+  int windowBottom = 768;
+  const CDib* introPicture = nullptr;  // empty or null: the page keeps its texts
 };
 
 }  // namespace ktr

@@ -1,10 +1,12 @@
 #include "report/report_view.h"
 
+#include <algorithm>
 #include <array>
 
 #include "advice/advice_pages.h"
 #include "report/breakdown_page.h"
 #include "report/intro_page.h"
+#include "report/intro_picture.h"
 #include "report/table_pages.h"
 
 namespace ktr {
@@ -37,7 +39,18 @@ constexpr std::array<PageDrawer, kPageIdCount> kPageDrawers = [] {
 
 }  // namespace
 
-ReportView::ReportView() { state_.record = &EmptyRecord(); }
+ReportView::ReportView() {
+  state_.record = &EmptyRecord();
+  // A picture that does not load leaves the page its texts.
+  (void)introPicture_.Read(IntroPictureBmp());
+}
+
+void ReportView::SetMainWindowRect(int right, int bottom) {
+  // Far beyond any screen; keeps the page's arithmetic well inside int.
+  constexpr int kLargest = 100000;
+  windowRight_ = std::clamp(right, 0, kLargest);
+  windowBottom_ = std::clamp(bottom, 0, kLargest);
+}
 
 void ReportView::SetRecord(const CInputData* record) { record_ = record; }
 
@@ -53,6 +66,9 @@ void ReportView::OnDraw(Dc& dc, int sheet) {
   state_.record = record_ ? record_ : &EmptyRecord();
   state_.pageId = currentPage_;
   state_.sheet = sheet;
+  state_.windowRight = windowRight_;
+  state_.windowBottom = windowBottom_;
+  state_.introPicture = &introPicture_;
   RecomputeScores();
   if (DataComplete(*state_.record, AdviceWorkTypeCount())) commandsUnlocked_ = true;
   DrawPage(dc);

@@ -10,6 +10,7 @@
 
 #include "data/input_data.h"
 #include "platform/dc.h"
+#include "platform/dib.h"
 #include "report/page_model.h"
 #include "report/page_state.h"
 
@@ -57,6 +58,11 @@ class ReportView {
   int PositionAdjustmentLeft() const { return posAdjustX_; }
   int PositionAdjustmentTop() const { return posAdjustY_; }
 
+  // The main window's rectangle on screen (right and bottom edges, pixels),
+  // which the introduction page is laid out by. Without a window it is a
+  // maximised 1366 × 768 one.
+  void SetMainWindowRect(int right, int bottom);
+
   // The state of the latest drawing, for tests and the page families.
   const PageState& state() const { return state_; }
 
@@ -69,6 +75,9 @@ class ReportView {
   int posAdjustX_ = 0;
   int posAdjustY_ = 0;
   bool commandsUnlocked_ = false;
+  int windowRight_ = 1366;
+  int windowBottom_ = 768;
+  CDib introPicture_;
   PageState state_;
 };
 

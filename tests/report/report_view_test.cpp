@@ -156,7 +156,7 @@ TEST_F(ViewTest, TableHeadingFollowsThePrintPositionAdjustment) {
     RecordingDc d;
     v.OnDraw(d);
     const std::vector<Drawn> texts = d.Texts();
-    ASSERT_EQ(texts.size(), 10u);  // the heading's ten characters, spaced
+    ASSERT_GE(texts.size(), 10u);  // the heading comes first: its ten characters, spaced
     EXPECT_EQ(texts[0].text, Sjis("経") + " ");
     EXPECT_EQ(texts[9].text, Sjis("二") + " ");
     // The spaced heading's box is 37 twips lower than its cell.

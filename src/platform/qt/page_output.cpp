@@ -1,5 +1,6 @@
 #include "platform/qt/page_output.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QGuiApplication>
@@ -60,9 +61,29 @@ Expected<Done, std::string> CannotCreate(const std::string& path) {
 
 }  // namespace
 
+namespace {
+
+// Without a runtime folder Qt warns on stderr, which would add a line to
+// ktr-report's one-line errors: give it a private one under the temp folder.
+void EnsureRuntimeDir() {
+  if (std::getenv("XDG_RUNTIME_DIR") != nullptr) return;
+  const std::string dir =
+      (std::filesystem::temp_directory_path() / ("ktr-runtime-" + std::to_string(getuid())))
+          .string();
+  mkdir(dir.c_str(), 0700);
+  struct stat st {};
+  if (lstat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() &&
+      (st.st_mode & 0777) == 0700) {
+    setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+  }
+}
+
+}  // namespace
+
 void EnsureGuiApplication() {
   if (QCoreApplication::instance()) return;
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  EnsureRuntimeDir();
   static int argc = 1;
   static char name[] = "ktr-report";
   static char* argv[] = {name, nullptr};

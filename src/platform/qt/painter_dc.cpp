@@ -49,7 +49,7 @@ QFont FontForFace(int face, int size) {
 }
 
 PainterDc::PainterDc(QPainter& painter, double dpi, bool printing)
-    : painter_(painter), printing_(printing) {
+    : painter_(painter), printing_(printing), twipsPerPixel_(kTwipsPerInch / dpi) {
   painter_.setWorldTransform(QTransform::fromScale(dpi / kTwipsPerInch, -dpi / kTwipsPerInch),
                              true);
   painter_.setRenderHint(QPainter::Antialiasing, true);
@@ -88,7 +88,10 @@ void PainterDc::TextOut(int x, int y, std::string_view cp932) {
 
 void PainterDc::UseSelectedPenAndBrush(bool fill) {
   QPen qpen(ToQColor(pen().colour));
-  qpen.setWidth(std::max(pen().width, 0));  // 0: one device pixel
+  // A pen thinner than one device pixel still draws one, as on the printer
+  // the pages were made for; otherwise a 1-twip rule vanishes on screen.
+  const int width = pen().width < twipsPerPixel_ ? 0 : pen().width;  // 0: one device pixel
+  qpen.setWidth(width);
   qpen.setCapStyle(Qt::RoundCap);
   qpen.setJoinStyle(Qt::RoundJoin);
   painter_.setPen(qpen);

@@ -36,6 +36,7 @@ class PainterDc : public Dc {
 
   QPainter& painter_;
   bool printing_;
+  double twipsPerPixel_;
   Font fontInUse_{-1, -1};
   QFont qfont_;
   std::optional<QFontMetricsF> metrics_;

@@ -1,0 +1,41 @@
+// report: every sheet of every page of the page sequence in one A4 PDF.
+#include "cli/cli.h"
+#include "report/report_sheets.h"
+#include "report/report_view.h"
+
+#if KTR_WITH_QT
+#include "platform/qt/page_output.h"
+#endif
+
+namespace ktr::cli {
+
+int ReportCommand(Args& args) {
+  const bool oldLayout = args.TakeFlag("--old-layout");
+  const auto pdf = args.TakeOption("--pdf");
+  if (args.missingValue) return Fail(*args.missingValue + " に値がありません");
+  if (auto unknown = args.Unknown()) return Fail("不明なオプションです: " + *unknown);
+  if (args.Rest().size() != 1 || !pdf) {
+    return Fail("使い方: ktr-report report FILE --pdf OUT [--old-layout]");
+  }
+  const std::string& file = args.Rest()[0];
+  auto record = LoadForCommand(file, oldLayout);
+  if (!record) return kExitError;
+  ReportView view;
+  view.SetRecord(&*record);
+  const std::vector<PrintedSheet> sheets = ReportSheets(view);
+
+#if KTR_WITH_QT
+  const auto draw = [&view, &sheets](Dc& dc, int n) {
+    const PrintedSheet& s = sheets[static_cast<std::size_t>(n - 1)];
+    view.SelectPage(s.page);
+    view.OnDraw(dc, s.sheet);
+  };
+  const auto written = WritePdf(*pdf, 1, static_cast<int>(sheets.size()), draw);
+  if (!written) return Fail(written.error());
+  return kExitOk;
+#else
+  return Fail("このビルドにはページの出力がありません (Qt なし)");
+#endif
+}
+
+}  // namespace ktr::cli

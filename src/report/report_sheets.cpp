@@ -1,0 +1,23 @@
+#include "report/report_sheets.h"
+
+#include "platform/recording_dc.h"
+#include "report/page_model.h"
+
+namespace ktr {
+
+std::vector<PrintedSheet> ReportSheets(ReportView& view) {
+  const int shown = view.CurrentPage();
+  NullDc probe(true);
+  // The sequence's length depends on the work types a drawing finds.
+  view.OnDraw(probe, 1);
+  std::vector<PrintedSheet> sheets;
+  for (int page : PageSequence(view.AdviceWorkTypeCount())) {
+    view.SelectPage(page);
+    view.OnDraw(probe, 1);
+    for (int sheet = 1; sheet <= view.SheetCount(); ++sheet) sheets.push_back({page, sheet});
+  }
+  view.SelectPage(shown);
+  return sheets;
+}
+
+}  // namespace ktr
