@@ -60,6 +60,8 @@ void CKTRView::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setRenderHint(QPainter::TextAntialiasing, true);
   painter.setTransform(ScrollOrigin());
+  const QRect frame = window()->frameGeometry();
+  pages_.SetMainWindowRect(frame.x() + frame.width(), frame.y() + frame.height());
   pages_.Paint(painter, LogPixels(), /*printing=*/false);
   painter.end();
   emit pageStateChanged();

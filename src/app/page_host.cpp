@@ -37,6 +37,12 @@ std::vector<int> PageHost::PageSequence() const {
   return ktr::PageSequence(state_->view.AdviceWorkTypeCount());
 }
 
+void PageHost::SetMainWindowRect(int right, int bottom) {
+  state_->view.SetMainWindowRect(right, bottom);
+}
+
+ReportView& PageHost::view() { return state_->view; }
+
 void PageHost::SetPositionAdjustment(int left, int top) {
   state_->view.SetPositionAdjustment(left, top);
 }

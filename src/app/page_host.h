@@ -13,6 +13,8 @@ class QPainter;
 
 namespace ktr {
 
+class ReportView;
+
 class PageHost {
  public:
   PageHost();
@@ -34,6 +36,13 @@ class PageHost {
   int SheetCount() const;
   // Every page of the report, in order, for the latest drawing's work types.
   std::vector<int> PageSequence() const;
+
+  // The main window's right and bottom edges on screen (pixels): the
+  // introduction page scales with them.
+  void SetMainWindowRect(int right, int bottom);
+
+  // For output that draws through the core alone (PDF export).
+  ReportView& view();
 
   // 印字調整, in 0.1 mm; positive moves right and down.
   void SetPositionAdjustment(int left, int top);

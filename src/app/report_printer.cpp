@@ -1,31 +1,14 @@
 #include "app/report_printer.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
-#include <QTemporaryFile>
-#include <filesystem>
-#include <system_error>
 
 #include "app/page_host.h"
+#include "platform/qt/page_output.h"
+#include "report/report_sheets.h"
 
 namespace ktr {
-namespace {
-
-// Draws one page's sheets, starting on the painter's current printer page.
-// The page tells how many sheets it has only once it has drawn its first.
-bool PaintAllSheets(PageHost& pages, QPrinter& printer, QPainter& painter, bool firstOfJob) {
-  for (int sheet = 1; sheet == 1 || sheet <= pages.SheetCount(); ++sheet) {
-    if (!(firstOfJob && sheet == 1) && !printer.newPage()) return false;
-    painter.resetTransform();
-    pages.Paint(painter, printer.resolution(), /*printing=*/true, sheet);
-  }
-  return true;
-}
-
-}  // namespace
 
 void PrepareA4Portrait(QPrinter& printer) {
   printer.setPageSize(QPageSize(QPageSize::A4));
@@ -46,44 +29,16 @@ bool PrintSheets(PageHost& pages, QPrinter& printer, int first, int last) {
 }
 
 std::optional<QString> ExportPdf(PageHost& pages, const QString& path, bool wholeReport) {
-  const QFileInfo target(path);
-  QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.ktr-pdf-XXXXXX"));
-  if (!temporary.open()) {
-    return QStringLiteral("%1: 書き込めません (%2)").arg(path, temporary.errorString());
-  }
-  temporary.close();
-
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(temporary.fileName());
-  printer.setCreator(QStringLiteral("経営事項審査"));
-  PrepareA4Portrait(printer);
-
-  QPainter painter;
-  if (!painter.begin(&printer)) return QStringLiteral("%1: PDFを作成できません").arg(path);
-  bool ok = true;
-  if (wholeReport) {
-    const int shown = pages.CurrentPage();
-    bool first = true;
-    for (int pageId : pages.PageSequence()) {
-      pages.SelectPage(pageId);
-      ok = ok && PaintAllSheets(pages, printer, painter, first);
-      first = false;
-    }
-    pages.SelectPage(shown);
-  } else {
-    ok = PaintAllSheets(pages, printer, painter, true);
-  }
-  ok = painter.end() && ok;
-  if (!ok) return QStringLiteral("%1: PDFを書き込めませんでした").arg(path);
-
-  std::error_code error;
-  std::filesystem::rename(temporary.fileName().toStdString(), path.toStdString(), error);
-  if (error) {
-    return QStringLiteral("%1: 書き込めません (%2)")
-        .arg(path, QString::fromStdString(error.message()));
-  }
-  temporary.setAutoRemove(false);
+  ReportView& view = pages.view();
+  const int shown = view.CurrentPage();
+  const std::vector<PrintedSheet> sheets =
+      wholeReport ? ReportSheets(view) : CurrentPageSheets(view);
+  const auto written =
+      WritePdf(path.toStdString(), 1, static_cast<int>(sheets.size()), [&](Dc& dc, int n) {
+        DrawPrintedSheet(view, dc, sheets[static_cast<std::size_t>(n - 1)]);
+      });
+  view.SelectPage(shown);
+  if (!written) return QString::fromStdString(written.error());
   return std::nullopt;
 }
 

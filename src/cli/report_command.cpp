@@ -26,9 +26,7 @@ int ReportCommand(Args& args) {
 
 #if KTR_WITH_QT
   const auto draw = [&view, &sheets](Dc& dc, int n) {
-    const PrintedSheet& s = sheets[static_cast<std::size_t>(n - 1)];
-    view.SelectPage(s.page);
-    view.OnDraw(dc, s.sheet);
+    DrawPrintedSheet(view, dc, sheets[static_cast<std::size_t>(n - 1)]);
   };
   const auto written = WritePdf(*pdf, 1, static_cast<int>(sheets.size()), draw);
   if (!written) return Fail(written.error());

@@ -20,4 +20,19 @@ std::vector<PrintedSheet> ReportSheets(ReportView& view) {
   return sheets;
 }
 
+std::vector<PrintedSheet> CurrentPageSheets(ReportView& view) {
+  NullDc probe(true);
+  view.OnDraw(probe, 1);
+  std::vector<PrintedSheet> sheets;
+  for (int sheet = 1; sheet <= view.SheetCount(); ++sheet) {
+    sheets.push_back({view.CurrentPage(), sheet});
+  }
+  return sheets;
+}
+
+void DrawPrintedSheet(ReportView& view, Dc& dc, const PrintedSheet& sheet) {
+  view.SelectPage(sheet.page);
+  view.OnDraw(dc, sheet.sheet);
+}
+
 }  // namespace ktr

@@ -18,4 +18,10 @@ struct PrintedSheet {
 // (some pages count them while drawing). The view's current page is kept.
 std::vector<PrintedSheet> ReportSheets(ReportView& view);
 
+// The sheets of the current page alone.
+std::vector<PrintedSheet> CurrentPageSheets(ReportView& view);
+
+// Draws one of those sheets as printed: selects its page, then draws.
+void DrawPrintedSheet(ReportView& view, Dc& dc, const PrintedSheet& sheet);
+
 }  // namespace ktr

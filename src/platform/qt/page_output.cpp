@@ -103,7 +103,7 @@ Expected<Done, std::string> WritePdf(const std::string& path, int firstSheet, in
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setFullPage(true);
-    printer.setCreator(QStringLiteral("ktr-report"));
+    printer.setCreator(QStringLiteral("経営事項審査ー測点"));
     QPainter painter;
     if (!painter.begin(&printer)) return CannotCreate(path);
     for (int sheet = firstSheet; sheet <= lastSheet; ++sheet) {
