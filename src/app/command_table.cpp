@@ -50,8 +50,8 @@ std::string SpreadLabel(std::string_view label) {
 
 }  // namespace
 
-const CommandSpec* FindCommand(int id) {
-  for (const CommandSpec& c : kCommands) {
+const CommandInfo* FindCommand(int id) {
+  for (const CommandInfo& c : kCommands) {
     if (c.id == id) return &c;
   }
   return nullptr;

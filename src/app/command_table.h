@@ -51,7 +51,7 @@ enum class UpdateRule {
   Toggle,      // checkable: shows or hides a bar
 };
 
-struct CommandSpec {
+struct CommandInfo {
   int id;
   std::string_view text;      // menu text, UTF-8; the accelerator is shown by the menu
   std::string_view shortcut;  // QKeySequence text, empty for none
@@ -61,7 +61,7 @@ struct CommandSpec {
 };
 
 // clang-format off
-inline constexpr auto kCommands = std::to_array<CommandSpec>({
+inline constexpr auto kCommands = std::to_array<CommandInfo>({
     {cmd::kFileNew,            "新規作成(&N)",            "Ctrl+N", "新しい文書を作成します", "新規作成", UpdateRule::Always},
     {cmd::kFileOpen,           "開く(&O)...",             "Ctrl+O", "保存してある文書を開きます", "開く", UpdateRule::Always},
     {cmd::kOpenPreviousLayout, "旧バージョンデータを開く", "",      "旧バージョンデータを開く", "", UpdateRule::Always},
@@ -196,7 +196,7 @@ inline constexpr auto kToolbar = std::to_array<int>({
 
 inline constexpr int kRecentFileCount = 4;
 
-const CommandSpec* FindCommand(int id);
+const CommandInfo* FindCommand(int id);
 
 // The command of the work-type entry dialog n (1…29) and its menu text, e.g.
 // "010:土     木     一     式".

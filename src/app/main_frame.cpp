@@ -87,7 +87,7 @@ void CMainFrame::CreateActions() {
     actions_[id] = a;
     return a;
   };
-  for (const CommandSpec& c : kCommands) {
+  for (const CommandInfo& c : kCommands) {
     QAction* a = add(c.id, Utf8(c.text), c.shortcut, c.prompt, c.tooltip);
     a->setCheckable(c.rule == UpdateRule::Entry || c.rule == UpdateRule::Toggle);
     if (c.rule == UpdateRule::RecentFile) a->setEnabled(false);
@@ -152,8 +152,8 @@ void CMainFrame::BuildMenus(bool withDocument) {
         break;
       case MenuItemKind::Command: {
         QAction* a = action(item.id);
-        const CommandSpec* spec = FindCommand(item.id);
-        a->setText(Utf8(item.text.empty() ? spec->text : item.text));
+        const CommandInfo* info = FindCommand(item.id);
+        a->setText(Utf8(item.text.empty() ? info->text : item.text));
         current->addAction(a);
         break;
       }
@@ -215,7 +215,7 @@ void CMainFrame::UpdateCommandUi() {
   const bool hasDocument = !Children().isEmpty();
   if (!menusBuilt_ || hasDocument != menuWithDocument_) BuildMenus(hasDocument);
   CChildFrame* child = hasDocument ? ActiveChild() : nullptr;
-  for (const CommandSpec& c : kCommands) {
+  for (const CommandInfo& c : kCommands) {
     QAction* a = action(c.id);
     switch (c.rule) {
       case UpdateRule::Always:
@@ -250,10 +250,10 @@ void CMainFrame::UpdateCommandUi() {
 
 void CMainFrame::OnCommand(int commandId) {
   CChildFrame* child = ActiveChild();
-  const CommandSpec* spec = FindCommand(commandId);
-  if (spec && spec->rule == UpdateRule::Page) {
+  const CommandInfo* info = FindCommand(commandId);
+  if (info && info->rule == UpdateRule::Page) {
     if (child) child->view()->OnPageCommand(commandId);
-  } else if (!spec || spec->rule == UpdateRule::Entry) {
+  } else if (!info || info->rule == UpdateRule::Entry) {
     if (child) child->view()->OnEntryCommand(commandId);
   } else {
     switch (commandId) {

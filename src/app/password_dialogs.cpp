@@ -19,7 +19,7 @@
 namespace ktr {
 namespace {
 
-struct FormSpec {
+struct PasswordFormText {
   const char* caption;
   const char* frame;  // nullptr for one box
   const char* boxLabel;
@@ -27,7 +27,7 @@ struct FormSpec {
   const char* objectName;
 };
 
-constexpr FormSpec Spec(PasswordPrompts::Form form) {
+constexpr PasswordFormText TextsOf(PasswordPrompts::Form form) {
   switch (form) {
     case PasswordPrompts::Form::Enter:
       return {"パスワードを入力して下さい", nullptr, "パスワード：", "OK", "passwordEnterDialog"};
@@ -65,29 +65,29 @@ std::string ToCp932(const QString& text) {
 }  // namespace
 
 std::optional<std::array<std::string, 2>> DialogPasswordPrompts::Ask(Form form) {
-  const FormSpec spec = Spec(form);
+  const PasswordFormText info = TextsOf(form);
   QDialog dialog(parent_);
-  dialog.setObjectName(spec.objectName);
-  dialog.setWindowTitle(QString::fromUtf8(spec.caption));
+  dialog.setObjectName(info.objectName);
+  dialog.setWindowTitle(QString::fromUtf8(info.caption));
   auto* layout = new QVBoxLayout(&dialog);
   QLineEdit* first = PasswordBox(&dialog, QStringLiteral("passwordBox1"));
   QLineEdit* second = nullptr;
-  if (spec.frame) {
+  if (info.frame) {
     second = PasswordBox(&dialog, QStringLiteral("passwordBox2"));
-    auto* frame = new QGroupBox(QString::fromUtf8(spec.frame), &dialog);
+    auto* frame = new QGroupBox(QString::fromUtf8(info.frame), &dialog);
     auto* form2 = new QFormLayout(frame);
-    form2->addRow(QString::fromUtf8(spec.boxLabel), first);
-    form2->addRow(QString::fromUtf8(spec.boxLabel), second);
+    form2->addRow(QString::fromUtf8(info.boxLabel), first);
+    form2->addRow(QString::fromUtf8(info.boxLabel), second);
     layout->addWidget(frame);
     layout->addWidget(new QLabel(QStringLiteral("注：パスワードの登録は半角７桁まで"), &dialog));
   } else {
     auto* form1 = new QFormLayout;
-    form1->addRow(QString::fromUtf8(spec.boxLabel), first);
+    form1->addRow(QString::fromUtf8(info.boxLabel), first);
     layout->addLayout(form1);
   }
   auto* buttons = new QDialogButtonBox(&dialog);
   QPushButton* ok =
-      buttons->addButton(QString::fromUtf8(spec.okText), QDialogButtonBox::AcceptRole);
+      buttons->addButton(QString::fromUtf8(info.okText), QDialogButtonBox::AcceptRole);
   ok->setObjectName(QStringLiteral("okButton"));
   ok->setDefault(true);
   buttons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole)

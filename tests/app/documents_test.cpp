@@ -46,28 +46,20 @@ class DocumentsTest : public QObject {
 
  private:
   QTemporaryDir dir_;
+  std::unique_ptr<test::AppUnderTest> app_;
   test::ScriptedPrompts* prompts_ = nullptr;
-  test::ScriptedPasswordPrompts* passwords_ = nullptr;
-  CKTRApp* app_ = nullptr;
-  CMainFrame* frame() { return app_->mainFrame(); }
+  CMainFrame* frame() { return app_->frame(); }
 
  private slots:
   void initTestCase() { test::UseTestSettings(); }
 
   void init() {
     QSettings().clear();
-    prompts_ = new test::ScriptedPrompts;
-    passwords_ = new test::ScriptedPasswordPrompts;
-    app_ = new CKTRApp({prompts_, passwords_, dir_.filePath("fktrno").toStdString()});
-    app_->InitInstance({});
+    app_ = std::make_unique<test::AppUnderTest>(dir_.filePath("fktrno"));
+    prompts_ = &app_->prompts;
   }
 
-  void cleanup() {
-    for (CChildFrame* c : frame()->Children()) c->document().SetModified(false);
-    delete app_;
-    delete passwords_;
-    delete prompts_;
-  }
+  void cleanup() { app_.reset(); }
 
   void openAndSaveAsRoundTrip() {
     prompts_->openNames << kSample;

@@ -8,6 +8,12 @@
 #include <deque>
 #include <vector>
 
+#include <memory>
+
+#include "app/child_frame.h"
+#include "app/ktr_app.h"
+#include "app/ktr_doc.h"
+#include "app/main_frame.h"
 #include "app/password_lock.h"
 #include "app/prompts.h"
 
@@ -68,5 +74,28 @@ inline void UseTestSettings() {
   QCoreApplication::setOrganizationName(QStringLiteral("ktr-tests"));
   QCoreApplication::setApplicationName(QStringLiteral("KTR"));
 }
+
+// The application as a test drives it: scripted prompts, a password file in
+// the test's folder, started as at launch. Documents are left unmodified on
+// the way out so closing asks nothing.
+class AppUnderTest {
+ public:
+  explicit AppUnderTest(const QString& passwordFile)
+      : app_(std::make_unique<CKTRApp>(
+            CKTRApp::Options{&prompts, &passwords, passwordFile.toStdString()})) {
+    app_->InitInstance({});
+  }
+  ~AppUnderTest() {
+    for (CChildFrame* c : frame()->Children()) c->document().SetModified(false);
+  }
+
+  CMainFrame* frame() { return app_->mainFrame(); }
+
+  ScriptedPrompts prompts;
+  ScriptedPasswordPrompts passwords;
+
+ private:
+  std::unique_ptr<CKTRApp> app_;
+};
 
 }  // namespace ktr::test

@@ -166,10 +166,10 @@ class ViewTest : public QObject {
   // The menu texts of the page commands are the page model's.
   void pageCommandTextsMatchThePageModel() {
     for (const PageCommand& page : kPageCommands) {
-      const CommandSpec* spec = FindCommand(page.commandId);
-      QVERIFY2(spec, qPrintable(QString::number(page.commandId)));
-      QCOMPARE(spec->text, page.menuTextUtf8);
-      QCOMPARE(spec->rule, UpdateRule::Page);
+      const CommandInfo* info = FindCommand(page.commandId);
+      QVERIFY2(info, qPrintable(QString::number(page.commandId)));
+      QCOMPARE(info->text, page.menuTextUtf8);
+      QCOMPARE(info->rule, UpdateRule::Page);
     }
   }
 
