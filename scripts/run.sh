@@ -1,18 +1,13 @@
 #!/usr/bin/env bash
 # Sets up, builds and starts the application. Without a display it renders the
-# report of a sample document to out/sample-report.pdf instead.
+# whole report of a sample document to out/sample-report.pdf instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 scripts/build.sh
-sample=examples/yamabuki-kensetsu.ktr
-if [ -x build/ktr ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec build/ktr "$@"
 fi
-if build/ktr-report 2>&1 | grep -q "report FILE"; then
-  mkdir -p out
-  build/ktr-report report "$sample" --pdf out/sample-report.pdf
-  echo "out/sample-report.pdf"
-else
-  build/ktr-report dump "$sample"
-fi
+mkdir -p out
+build/ktr-report report examples/yamabuki-kensetsu.ktr --pdf out/sample-report.pdf
+echo "No display: the report of examples/yamabuki-kensetsu.ktr is in out/sample-report.pdf"
