@@ -1,0 +1,132 @@
+// The what-if half of the advice pages: the working set a scenario fills,
+// the rule that turns partial-score increases into an increase of P, the
+// limits and ceilings the pages decide by, and the percentage search every
+// business-condition scenario runs.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "scoring/indicators.h"
+#include "scoring/score_sheet.h"
+
+namespace ktr {
+
+// What one scenario changed and what it gives. Before each trial the
+// indicators are a copy of the score sheet's; a scenario replaces only the
+// ones its change touches.
+struct WhatIf {
+  std::array<double, kIndicatorCount> whatIfIndicators{};
+  std::int32_t whatIfY = 0;
+  double deltaP = 0;
+  // Amounts in thousand yen, 64 bits wide: a percentage of a large amount
+  // added to it need not fit 32 bits.
+  std::int64_t whatIfAmount = 0;  // added, removed or collected
+  std::int64_t whatIfValue = 0;   // the changed item afterwards
+  int adviceShown = -1;           // 0 once a page has drawn its first block
+};
+
+// The weights of P (CalcP) applied to increases of the partial scores. P
+// itself is never recomputed by the advice, only its increase.
+struct PartialScoreIncrease {
+  std::int64_t x1 = 0;
+  std::int64_t x2 = 0;
+  std::int64_t y = 0;
+  std::int64_t z = 0;
+  std::int64_t w = 0;
+};
+inline constexpr double kWeightX1 = 0.25;
+inline constexpr double kWeightX2 = 0.15;
+inline constexpr double kWeightY = 0.2;
+inline constexpr double kWeightZ = 0.25;
+inline constexpr double kWeightW = 0.15;
+
+constexpr double DeltaP(const PartialScoreIncrease& d) {
+  return static_cast<double>(d.x1) * kWeightX1 + static_cast<double>(d.x2) * kWeightX2 +
+         static_cast<double>(d.y) * kWeightY + static_cast<double>(d.z) * kWeightZ +
+         static_cast<double>(d.w) * kWeightW;
+}
+
+// Advice on a partial score is only attempted below its ceiling.
+struct ScoreCeilings {
+  std::int32_t x1;
+  std::int32_t x2;
+  std::int32_t z;
+  std::int32_t w;
+};
+inline constexpr ScoreCeilings kScoreCeilings{2565, 954, 2402, 1750};
+
+// For x1 (net interest) and x2 (debt turnover) a smaller value is better, so
+// their upper limit is their worst value; for the others it is the best.
+inline constexpr std::array<bool, kIndicatorCount> kSmallerIsBetter{true,  true,  false, false,
+                                                                    false, false, false, false};
+constexpr double WorstIndicatorValue(int i) {
+  const auto k = static_cast<std::size_t>(i);
+  return kSmallerIsBetter[k] ? kIndicatorUpper[k] : kIndicatorLower[k];
+}
+constexpr double BestIndicatorValue(int i) {
+  const auto k = static_cast<std::size_t>(i);
+  return kSmallerIsBetter[k] ? kIndicatorLower[k] : kIndicatorUpper[k];
+}
+
+// Indices into the indicator arrays.
+enum IndicatorIndex : int {
+  kNetInterestRatio = 0,
+  kDebtTurnoverPeriod = 1,
+  kGrossProfitToCapital = 2,
+  kOrdinaryProfitToSales = 3,
+  kEquityToFixedAssets = 4,
+  kEquityRatio = 5,
+  kOperatingCashFlow = 6,
+  kRetainedEarnings = 7,
+};
+
+// trunc(base × percent / 100 + 0.5), the money a percentage of an amount
+// stands for; 64 bits wide, saturating far beyond any real amount.
+std::int64_t PercentOfAmount(std::int64_t base, double percent);
+
+// A trial starts from the current indicators.
+WhatIf StartWhatIf(const ScoreSheet& sheet);
+// whatIfY from the indicators, and deltaP from the change of Y alone.
+void FinishYWhatIf(WhatIf& w, const ScoreSheet& sheet);
+
+// A percentage search: p runs from startPercent in steps of stepPercent
+// until deltaP reaches targetDeltaP. Percentages are accumulated by repeated
+// addition, as the pages have always stepped them.
+struct WhatIfSearch {
+  double startPercent;
+  double stepPercent;
+  double targetDeltaP;
+};
+
+// At most 99 increments are accepted: a target first reached on the 100th
+// is not a result.
+inline constexpr int kMaxAcceptedIncrements = 99;
+
+struct SearchResult {
+  bool found = false;
+  double percent = 0;  // p of the what-if in `whatIf`
+  int increments = 0;
+  WhatIf whatIf;  // the found trial, else the last one evaluated
+};
+
+// evaluate(percent, whatIf) fills whatIf for one percentage and returns false
+// to end the search without a result (an amount that has run out, say).
+template <class Evaluate>
+SearchResult RunWhatIfSearch(const WhatIfSearch& search, Evaluate&& evaluate) {
+  SearchResult r;
+  double p = search.startPercent;
+  for (int n = 0; n <= kMaxAcceptedIncrements; ++n) {
+    r.percent = p;
+    r.increments = n;
+    if (!evaluate(p, r.whatIf)) return r;
+    if (r.whatIf.deltaP >= search.targetDeltaP) {
+      r.found = true;
+      return r;
+    }
+    p += search.stepPercent;
+  }
+  return r;
+}
+
+}  // namespace ktr
