@@ -58,8 +58,10 @@ EquityScaleAdvice SimulateEquityScale(const ScoreInputs& in, const ScoreSheet& s
 
   r.requiredEquity = r.averaged ? 2 * next - in.equityPrior1 : next;
   r.increase = r.requiredEquity - in.equityBase;
+  // The new base-date equity replaces the old one in the average, which so
+  // reaches the next row's start.
   r.newAverageEquity =
-      RoundHalfUpInt32(static_cast<double>(in.equityBase + r.requiredEquity) * 0.5);
+      RoundHalfUpInt32(static_cast<double>(r.requiredEquity + in.equityPrior1) * 0.5);
   r.newEquityScore =
       CalcX21(r.averaged ? r.newAverageEquity : SaturateInt32(r.requiredEquity)).score;
   r.newX2 = CalcX2(r.newEquityScore, sheet.profitScore);
