@@ -69,6 +69,8 @@ ProfitabilityAdvice SimulateProfitability(const ScoreInputs& in, const ScoreShee
   });
   r.newOrdinaryProfit = in.ordinaryProfitBase + r.raise.whatIf.whatIfAmount;
   r.shown = r.raise.found && r.raise.whatIf.deltaP > kShowDeltaP;
+  // The lowest message stands at the top of the text area, where the block is.
+  if (r.shown) r.closing = AdviceClosing::Notes;
   return r;
 }
 

@@ -35,16 +35,19 @@ struct PartialScoreIncrease {
   std::int64_t z = 0;
   std::int64_t w = 0;
 };
-inline constexpr double kWeightX1 = 0.25;
-inline constexpr double kWeightX2 = 0.15;
-inline constexpr double kWeightY = 0.2;
-inline constexpr double kWeightZ = 0.25;
-inline constexpr double kWeightW = 0.15;
+struct PWeights {
+  double x1;
+  double x2;
+  double y;
+  double z;
+  double w;
+};
+inline constexpr PWeights kPWeights{0.25, 0.15, 0.2, 0.25, 0.15};
 
 constexpr double DeltaP(const PartialScoreIncrease& d) {
-  return static_cast<double>(d.x1) * kWeightX1 + static_cast<double>(d.x2) * kWeightX2 +
-         static_cast<double>(d.y) * kWeightY + static_cast<double>(d.z) * kWeightZ +
-         static_cast<double>(d.w) * kWeightW;
+  return static_cast<double>(d.x1) * kPWeights.x1 + static_cast<double>(d.x2) * kPWeights.x2 +
+         static_cast<double>(d.y) * kPWeights.y + static_cast<double>(d.z) * kPWeights.z +
+         static_cast<double>(d.w) * kPWeights.w;
 }
 
 // Advice on a partial score is only attempted below its ceiling.

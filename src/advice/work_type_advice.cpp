@@ -1,10 +1,11 @@
-// The work-type advice pages 4-k.1 (scale) and 4-k.2 (technical staff).
+// The work-type advice pages 4-k.1 (scale) and 4-k.2 (technical staff):
+// which work type the page is for, and the names it is called by.
 #include <array>
 #include <string>
 #include <string_view>
 
-#include "advice/advice_frame.h"
 #include "advice/advice_pages.h"
+#include "advice/work_type_names.h"
 #include "data/work_types.h"
 #include "platform/cp932.h"
 #include "report/page_label.h"
@@ -32,15 +33,16 @@ constexpr std::array<std::string_view, kWorkTypeCount> kShortNames{
     "水道施設",     "消防施設",
     "清掃施設",     "その他"};
 
-std::string Title(std::string_view heading, const char* middleUtf8, int workType,
-                  const char* tailUtf8) {
-  const std::string name(kShortNames[static_cast<std::size_t>(workType)]);
-  return std::string(heading) + Sjis(middleUtf8) + Sjis(name.c_str()) + Sjis(tailUtf8);
+}  // namespace
+
+std::string WorkTypeShortName(int workType) {
+  return Sjis(std::string(kShortNames[static_cast<std::size_t>(workType)]).c_str());
 }
 
-bool IsSlot(int workType) { return workType >= 0 && workType < kWorkTypeCount; }
-
-}  // namespace
+std::string WorkTypeAdviceTitle(std::string_view heading, const char* middleUtf8, int workType,
+                                const char* tailUtf8) {
+  return std::string(heading) + Sjis(middleUtf8) + WorkTypeShortName(workType) + Sjis(tailUtf8);
+}
 
 void DrawWorkTypeAdvicePage(Dc& dc, PageState& state) {
   const int k = WorkTypeAdviceRank(state.pageId);
@@ -55,19 +57,6 @@ void DrawWorkTypeAdvicePage(Dc& dc, PageState& state) {
     PutPageLabel(dc, state.layout.pageLabelX, state.sizes.table, heading + "-2.");
   }
   DrawStaffAdvice(dc, state, heading, workType);
-}
-
-void DrawScaleAdvice(Dc& dc, PageState& state, std::string_view heading, int workType) {
-  if (!IsSlot(workType)) return;
-  PutSheetLabel(dc, state);
-  DrawAdvicePageFrame(dc, state,
-                      Title(heading, "－１．", workType, "の経営規模に関するアドバイス"));
-}
-
-void DrawStaffAdvice(Dc& dc, PageState& state, std::string_view heading, int workType) {
-  if (!IsSlot(workType)) return;
-  DrawAdvicePageFrame(dc, state,
-                      Title(heading, "－２．", workType, "の技術職員数に関するアドバイス"));
 }
 
 }  // namespace ktr

@@ -47,7 +47,10 @@ TEST(ProfitabilityWhatIf, SkippedAndClosedByTheOrdinaryProfitRatio) {
   const Case cases[] = {
       {"ratio already at its limit 5.1", 1'000'000, 51'000, false, AdviceClosing::Appropriate},
       {"ratio above the limit", 1'000'000, 90'000, false, AdviceClosing::Appropriate},
-      {"ratio at its lowest", 1'000'000, -85'000, true, AdviceClosing::Lowest},
+      // the ratio and the cash flow stay clamped at their worst: no block
+      {"ratio at its lowest", 1'000'000, -2'000'000, true, AdviceClosing::Lowest},
+      // a block lifts the ratio off its lowest: the page ends with the notes
+      {"ratio at its lowest, a block shown", 1'000'000, -85'000, true, AdviceClosing::Notes},
       {"zero sales", 0, 20'000, false, AdviceClosing::Lowest},
       {"negative sales", -1'000'000, 20'000, false, AdviceClosing::Notes},
   };
@@ -56,13 +59,12 @@ TEST(ProfitabilityWhatIf, SkippedAndClosedByTheOrdinaryProfitRatio) {
     ScoreInputs in = MidSizedCompany();
     in.sales = c.sales;
     in.ordinaryProfitBase = c.ordinaryProfit;
+    in.ordinaryProfitPrior1 = c.ordinaryProfit;
     DeriveFlows(in);
     const ProfitabilityAdvice r = SimulateProfitability(in, Scores(in));
     EXPECT_EQ(r.attempted, c.attempted);
     EXPECT_EQ(r.closing, c.closing);
-    if (!c.attempted) {
-      EXPECT_FALSE(r.shown);
-    }
+    EXPECT_EQ(r.shown, c.closing == AdviceClosing::Notes && c.attempted);
   }
 }
 

@@ -38,6 +38,13 @@ class RenderTest : public test::TempDirTest {
     record.companyName = Sjis("見本建設株式会社");
     record.nameEntered = record.socialEntered = record.financeEntered = 1;
     record.workTypeEntered[0] = 1;
+    // Figures for which the equity page proposes an increase: it prints two sheets.
+    record.sales = "1,000,000";
+    record.grossProfit = "150,000";
+    record.equityBase = "200,000";
+    record.totalCapitalBase = "800,000";
+    record.totalCapitalPrior1 = "780,000";
+    record.fixedAssets = "300,000";
     ASSERT_TRUE(SaveDocument(Path("sample.ktr"), record));
   }
 

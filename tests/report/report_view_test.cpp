@@ -188,7 +188,14 @@ TEST(LayoutValues, AdjustmentInTenthsOfMillimetres) {
 }
 
 TEST_F(ViewTest, SheetLabelsAppearOnlyOnPaper) {
-  const CInputData record = Record(true, true, true, {0, 2});
+  CInputData record = Record(true, true, true, {0, 2});
+  // Figures for which the equity page proposes an increase: it prints two sheets.
+  record.sales = "1,000,000";
+  record.grossProfit = "150,000";
+  record.equityBase = "200,000";
+  record.totalCapitalBase = "800,000";
+  record.totalCapitalPrior1 = "780,000";
+  record.fixedAssets = "300,000";
   view.SetRecord(&record);
   struct Case {
     int page;
@@ -202,7 +209,7 @@ TEST_F(ViewTest, SheetLabelsAppearOnlyOnPaper) {
       {15, 2, "3-4.2.", 2},
       {17, 1, "3-5.1.", 2},
       {21, 1, "４－２-2.", 1},
-      {20, 1, "４－２-1.1.", 1},
+      {20, 1, "４－２-1.1.", 2},  // X2 below 954: a second sheet for the equity advice
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.page);
