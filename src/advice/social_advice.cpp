@@ -1,13 +1,146 @@
+// Page 2: the social items and accountant counts that would raise W.
+#include <string>
+#include <vector>
+
+#include "advice/advice_formats.h"
 #include "advice/advice_frame.h"
 #include "advice/advice_pages.h"
+#include "advice/advice_text.h"
+#include "advice/comparison_table.h"
+#include "advice/social_proposals.h"
 #include "platform/cp932.h"
 
 namespace ktr {
+namespace {
 
-// The social-item simulation decides whether the page takes a second sheet.
+// Blocks up to this running number fit on the first printed sheet.
+constexpr int kBlocksOnFirstSheet = 3;
+
+std::string Cp(std::string_view utf8) { return Sjis(std::string(utf8).c_str()); }
+
+void Put(Dc& dc, PageState& state, const char* utf8) { PutAdviceText(dc, state, Sjis(utf8)); }
+
+// "社会性評点Ｗは" W' "点になります（現在は" W "点 )。　　総合評点Ｐは" deltaP "点増えます！"
+void PutWAndPSentence(Dc& dc, PageState& state, std::int32_t wAfter, std::int32_t wNow,
+                      double deltaP) {
+  NewAdviceLine(state);
+  Put(dc, state, "社会性評点Ｗは");
+  PutEmphasis(dc, state, ScoreText(wAfter), kAfterColour);
+  Put(dc, state, "点になります（現在は");
+  PutEmphasis(dc, state, ScoreText(wNow), kCurrentColour);
+  Put(dc, state, "点 )。　　総合評点Ｐは");
+  PutEmphasis(dc, state, DeltaPText(deltaP), kAfterColour);
+  Put(dc, state, "点増えます！");
+}
+
+ComparisonRow WRow(std::int32_t wAfter, std::int32_t wNow, const char* deltaUnit) {
+  return {Sjis("社会性評点Ｗ"), ScoreCell(wAfter), ScoreCell(wNow),
+          AmountText(std::int64_t{wAfter} - wNow) + Sjis(deltaUnit)};
+}
+
+ComparisonRow PRow(double deltaP) { return {Sjis("総合評点Ｐ"), "", "", DeltaPCell(deltaP)}; }
+
+void PutSocialItemAdvice(Dc& dc, PageState& state, const SocialItemProposal& p) {
+  const SocialItemEntry& entry = kProposableItems[p.item];
+  const SocialGroupForms& forms = FormsOf(entry.group);
+  const std::string name = Cp(entry.name);
+  const std::string scoreName = Cp(forms.scoreName);
+  PutLeadSentence(dc, state, name + Sjis("について、総合評点Ｐを"), PointsOrMore(p.deltaP),
+                  Sjis("あげるためには"));
+  NewAdviceLine(state);
+  PutAdviceText(dc, state,
+                Sjis("もし") + std::string(SocialItemStem(name, entry.group)) + Cp(forms.particle));
+  PutEmphasis(dc, state, Cp(forms.verb), kProposalColour);
+  PutAdviceText(dc, state, Sjis("すれば、") + name + Sjis("が"));
+  PutEmphasis(dc, state, Sjis("有"), kProposalColour);
+  PutAdviceText(dc, state, Sjis("になり、") + scoreName + Sjis("は"));
+  PutEmphasis(dc, state, ScoreText(p.groupAfter), kAfterColour);
+  Put(dc, state, "点になります（現在は");
+  PutEmphasis(dc, state, ScoreText(p.groupNow), kCurrentColour);
+  Put(dc, state, "点 )。");
+  PutWAndPSentence(dc, state, p.wAfter, p.wNow, p.deltaP);
+  const ComparisonRow rows[] = {
+      {name, Sjis("有"), Sjis("無  "), ""},
+      {scoreName, ScoreCell(p.groupAfter), ScoreCell(p.groupNow),
+       DeltaCell(p.groupAfter, p.groupNow, TableUnit::Score)},
+      WRow(p.wAfter, p.wNow, "点  　↑"),
+      PRow(p.deltaP),
+  };
+  PutBlockTable(dc, state, rows);
+}
+
+void PutAccountantAdvice(Dc& dc, PageState& state, const AccountantProposal& p) {
+  const AccountantKindEntry& kind = kAccountantKinds[p.kind];
+  const std::string title = Cp(kind.title);
+  PutLeadSentence(dc, state, title + Sjis("について、総合評点Ｐを"), PointsOrMore(p.deltaP),
+                  Sjis("あげるためには"));
+  NewAdviceLine(state);
+  PutAdviceText(dc, state, Sjis("もし") + title + Sjis("の数が"));
+  PutEmphasis(dc, state, AmountText(p.countAfter), kProposalColour);
+  Put(dc, state, "人になれば（");
+  PutEmphasis(dc, state, AmountText(p.extra), kProposalColour);
+  Put(dc, state, "人増加 )、  公認会計士等数の点数は");
+  PutEmphasis(dc, state, ScoreText(p.pointsAfter), kAfterColour);
+  Put(dc, state, "点になります（現在は");
+  PutEmphasis(dc, state, ScoreText(p.pointsNow), kCurrentColour);
+  Put(dc, state, "点 )。");
+  PutWAndPSentence(dc, state, p.wAfter, p.wNow, p.deltaP);
+  const ComparisonRow rows[] = {
+      {Cp(kind.rowName), StaffCell(p.countAfter), StaffCell(p.countNow),
+       AmountText(p.extra) + Sjis("人  　↑")},
+      {Sjis("公認会計士等数の点数"), ScoreCell(p.pointsAfter), ScoreCell(p.pointsNow),
+       AmountText(std::int64_t{p.pointsAfter} - p.pointsNow) + Sjis("点  　↑")},
+      WRow(p.wAfter, p.wNow, "点　　↑"),
+      PRow(p.deltaP),
+  };
+  PutBlockTable(dc, state, rows);
+}
+
+void PutClosingRemark(Dc& dc, PageState& state) {
+  PutDotLine(dc, state, state.textFrame.paragraphY - 2 * state.layout.adviceLineStep);
+  Put(dc, state, "完成工事高を増加する努力より");
+  PutAdviceText(dc, state, Sjis("社会性Ｗ"), kAfterColour);
+  Put(dc, state, "を考えて、努力する方が点数は大きくあがります。");
+}
+
+}  // namespace
+
 void DrawSocialAdvice(Dc& dc, PageState& state) {
+  const bool belowCeiling = state.scores.wTwoYear < kCeilingW;
+  const bool shortfall = belowCeiling && AccountantShortfall(state.scores) > 0;
+  state.sheetCount = shortfall ? 2 : 1;
+  // On paper each sheet draws its own part; on screen the parts follow.
+  const bool printing = dc.IsPrinting();
+  const bool onFirst = !printing || state.sheet == 1;
+  const bool onSecond = !printing || state.sheet == 2;
   PutSheetLabel(dc, state);
-  DrawAdvicePageFrame(dc, state, Sjis("２．社会性等に関するアドバイス"));
+  if (onFirst) {
+    DrawAdvicePageFrame(dc, state, Sjis("２．社会性等に関するアドバイス"));
+    StartAdviceText(dc, state);
+  }
+  if (!belowCeiling) {
+    if (onFirst) PutAppropriateMessage(dc, state, Sjis("社会性"));
+    return;
+  }
+  if (onFirst) {
+    PutSectionHeading(dc, state, Sjis("社会性の評点Ｗについて、  ランクをもう少しあげるために"));
+  }
+  const std::vector<SocialItemProposal> items = ProposeSocialItems(state.inputs, state.scores);
+  if (onFirst) {
+    for (const SocialItemProposal& p : items) PutSocialItemAdvice(dc, state, p);
+  }
+  int block = static_cast<int>(items.size());
+  for (const AccountantProposal& p : ProposeAccountants(state.inputs, state.scores)) {
+    ++block;
+    const bool firstSheet = block <= kBlocksOnFirstSheet;
+    if (!(firstSheet ? onFirst : onSecond)) continue;
+    if (printing && block == kBlocksOnFirstSheet + 1) StartAdviceText(dc, state);
+    PutAccountantAdvice(dc, state, p);
+  }
+  if (shortfall ? onSecond : onFirst) {
+    if (printing && shortfall && block <= kBlocksOnFirstSheet) StartAdviceText(dc, state);
+    PutClosingRemark(dc, state);
+  }
 }
 
 }  // namespace ktr

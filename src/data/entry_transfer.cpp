@@ -11,29 +11,35 @@ bool IsEntryCommand(std::int32_t commandId) {
          commandId == kSocialEntryCommand || FindWorkTypeDialog(commandId) != nullptr;
 }
 
+namespace {
+
+// The company dialog's fields beside their record fields, walked once for
+// taking and once for writing back, so the two can never drift apart.
+template <class Entry, class Record, class Op>
+void PairCompanyFields(Entry& e, Record& r, Op op) {
+  op(e.companyName, r.companyName);
+  op(e.corporationKind, r.corporationKind);
+  op(e.companyKana, r.companyKana);
+  op(e.reviewBaseDate, r.reviewBaseDate);
+  op(e.phoneNumber, r.phoneNumber);
+  op(e.capital, r.capital);
+  op(e.permitPrefix, r.permitPrefix);
+  op(e.permitNumber, r.permitNumber);
+}
+
+}  // namespace
+
 CompanyEntry TakeCompanyEntry(const CInputData& r) {
   CompanyEntry e;
-  e.companyName = r.companyName;
-  e.corporationKind = r.corporationKind;
-  e.companyKana = r.companyKana;
-  e.reviewBaseDate = r.reviewBaseDate;
-  e.phoneNumber = r.phoneNumber;
-  e.capital = r.capital;
-  e.permitPrefix = r.permitPrefix;
-  e.permitNumber = r.permitNumber;
+  PairCompanyFields(e, r,
+                    [](auto& entryField, const auto& recordField) { entryField = recordField; });
   return e;
 }
 
 void ApplyCompanyEntry(const CompanyEntry& e, CInputData& r) {
   r.nameEntered = 1;
-  r.companyName = e.companyName;
-  r.corporationKind = e.corporationKind;
-  r.companyKana = e.companyKana;
-  r.reviewBaseDate = e.reviewBaseDate;
-  r.phoneNumber = e.phoneNumber;
-  r.capital = e.capital;
-  r.permitPrefix = e.permitPrefix;
-  r.permitNumber = e.permitNumber;
+  PairCompanyFields(e, r,
+                    [](const auto& entryField, auto& recordField) { recordField = entryField; });
 }
 
 FinanceEntry TakeFinanceEntry(const CInputData& r) {

@@ -1,0 +1,92 @@
+#include "advice/advice_formats.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "data/number_text.h"
+#include "platform/cp932.h"
+
+namespace ktr {
+namespace {
+
+std::string Utf8(std::string_view s) { return Sjis(std::string(s).c_str()); }
+
+}  // namespace
+
+std::string AmountText(std::int64_t value) {
+  // Digits of the magnitude, taken unsigned so that the lowest value has one.
+  std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value)
+                                      : static_cast<std::uint64_t>(value);
+  std::string digits;
+  do {
+    digits.insert(digits.begin(), static_cast<char>('0' + magnitude % 10));
+    magnitude /= 10;
+  } while (magnitude != 0);
+  std::string grouped;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i != 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  if (value < 0) grouped.insert(0, "-");
+  return EvenLength(grouped);
+}
+
+std::string DecimalText(double value, int decimals) {
+  CProStr s;
+  s.FormatReal(value, decimals);
+  return s.text;
+}
+
+std::string PointsOrMore(double deltaP) {
+  const double whole = std::trunc(deltaP);
+  const auto points = std::abs(whole) < 1e15 ? static_cast<std::int64_t>(whole) : 0;
+  return AmountText(points) + Sjis("点以上");
+}
+
+const TableUnitForms& FormsOf(TableUnit unit) {
+  return kTableUnitForms[static_cast<std::size_t>(unit)];
+}
+
+std::string AmountCell(std::int64_t value) {
+  return AmountText(value) + Utf8(FormsOf(TableUnit::Amount).plain);
+}
+std::string RatioCell(double value) {
+  return RatioText(value) + Utf8(FormsOf(TableUnit::Ratio).plain);
+}
+std::string ScoreCell(std::int64_t value) {
+  return ScoreText(value) + Utf8(FormsOf(TableUnit::Score).plain);
+}
+std::string StaffCell(std::int64_t value) {
+  return AmountText(value) + Utf8(FormsOf(TableUnit::Staff).plain);
+}
+
+std::string DeltaCell(std::int64_t after, std::int64_t current, TableUnit unit) {
+  const std::int64_t difference = after - current;
+  const TableUnitForms& forms = FormsOf(unit);
+  const std::string number = unit == TableUnit::Ratio ? RatioText(static_cast<double>(difference))
+                                                      : AmountText(difference);
+  return number + Utf8(difference >= 0 ? forms.up : forms.down);
+}
+
+std::string RatioDeltaCell(double after, double current) {
+  // Indicators carry three decimals; rounding the difference there keeps a
+  // change of nothing from showing as "-0.000" with a falling arrow.
+  double difference = std::round((after - current) * 1000.0) / 1000.0;
+  if (difference == 0.0) difference = 0.0;
+  const TableUnitForms& forms = FormsOf(TableUnit::Ratio);
+  return RatioText(difference) + Utf8(difference >= 0 ? forms.up : forms.down);
+}
+
+std::string DeltaPCell(double deltaP) {
+  return DeltaPText(deltaP) + Utf8(FormsOf(TableUnit::Score).up);
+}
+
+bool ContainsText(std::string_view cp932, std::string_view needle) {
+  if (needle.empty()) return true;
+  for (std::size_t i = 0; i < cp932.size(); i += Cp932CharLength(cp932, i)) {
+    if (cp932.substr(i).starts_with(needle)) return true;
+  }
+  return false;
+}
+
+}  // namespace ktr
