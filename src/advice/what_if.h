@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "advice/advice_formats.h"
 #include "scoring/indicators.h"
 #include "scoring/score_sheet.h"
 
@@ -35,29 +36,13 @@ struct PartialScoreIncrease {
   std::int64_t z = 0;
   std::int64_t w = 0;
 };
-struct PWeights {
-  double x1;
-  double x2;
-  double y;
-  double z;
-  double w;
-};
-inline constexpr PWeights kPWeights{0.25, 0.15, 0.2, 0.25, 0.15};
-
+// The weights (kWeightX1 …) and the ceilings below which an advice is
+// attempted (kCeilingX1 …) are those of advice_formats.h.
 constexpr double DeltaP(const PartialScoreIncrease& d) {
-  return static_cast<double>(d.x1) * kPWeights.x1 + static_cast<double>(d.x2) * kPWeights.x2 +
-         static_cast<double>(d.y) * kPWeights.y + static_cast<double>(d.z) * kPWeights.z +
-         static_cast<double>(d.w) * kPWeights.w;
+  return static_cast<double>(d.x1) * kWeightX1 + static_cast<double>(d.x2) * kWeightX2 +
+         static_cast<double>(d.y) * kWeightY + static_cast<double>(d.z) * kWeightZ +
+         static_cast<double>(d.w) * kWeightW;
 }
-
-// Advice on a partial score is only attempted below its ceiling.
-struct ScoreCeilings {
-  std::int32_t x1;
-  std::int32_t x2;
-  std::int32_t z;
-  std::int32_t w;
-};
-inline constexpr ScoreCeilings kScoreCeilings{2565, 954, 2402, 1750};
 
 // For x1 (net interest) and x2 (debt turnover) a smaller value is better, so
 // their upper limit is their worst value; for the others it is the best.

@@ -5,14 +5,12 @@
 #include <cstdint>
 #include <string>
 
-#include "advice/advice_text_shim.h"
+#include "advice/advice_formats.h"
+#include "advice/advice_text.h"
+#include "advice/comparison_table.h"
 #include "platform/cp932.h"
 
 namespace ktr {
-
-// TO BE REPLACED with the includes of advice_text.h, advice_formats.h and
-// comparison_table.h when they arrive.
-using namespace text_shim;
 
 // Black running text.
 inline void Say(Dc& dc, PageState& state, const char* utf8) {

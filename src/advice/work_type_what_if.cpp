@@ -29,7 +29,7 @@ CompletedWorkAdvice SimulateScaleIncrease(const ScoreInputs& in, const ScoreShee
   r.combination = ws.bestCombination;
   if (!IsCombination(r.combination)) return r;
   const Combination& c = CombinationOf(r.combination);
-  r.attempted = ws.X1(c.years).score < kScoreCeilings.x1;
+  r.attempted = ws.X1(c.years).score < kCeilingX1;
   if (!r.attempted) return r;
   r.whatIf = SimulateCompletedWork(in, sheet, c.years, EquityOf(in, c), workType);
   r.shown = r.whatIf.requiredAmount > 0 && r.whatIf.deltaP > 0;
@@ -38,7 +38,7 @@ CompletedWorkAdvice SimulateScaleIncrease(const ScoreInputs& in, const ScoreShee
 
 int ScaleAdviceSheetCount(const ScoreSheet& sheet, int workType) {
   const int c = ScoresOf(sheet, workType).bestCombination;
-  return IsCombination(c) && sheet.X2(c) < kScoreCeilings.x2 ? 2 : 1;
+  return IsCombination(c) && sheet.X2(c) < kCeilingX2 ? 2 : 1;
 }
 
 EquityScaleAdvice SimulateEquityScale(const ScoreInputs& in, const ScoreSheet& sheet,
@@ -53,7 +53,7 @@ EquityScaleAdvice SimulateEquityScale(const ScoreInputs& in, const ScoreSheet& s
   r.currentX2 = sheet.X2(r.combination);
   // At the top row there is no next one; below the table the lowest row, at 0, is next.
   const std::int64_t next = r.currentEquityScore.nextStep.value_or(0);
-  r.attempted = r.currentX2 < kScoreCeilings.x2 && r.currentEquityScore.nextStep != 0;
+  r.attempted = r.currentX2 < kCeilingX2 && r.currentEquityScore.nextStep != 0;
   if (!r.attempted) return r;
 
   r.requiredEquity = r.averaged ? 2 * next - in.equityPrior1 : next;
@@ -83,7 +83,7 @@ StaffAdvice SimulateStaff(const ScoreInputs& in, const ScoreSheet& sheet, int wo
   r.staffValue = ws.staffValue;
   r.primeAverage = two ? ws.primeTwoYearAverage : ws.primeThreeYearAverage;
   r.z = two ? ws.zTwoYear : ws.zThreeYear;
-  if (r.z.score >= kScoreCeilings.z || r.z.nextStep == 0) {
+  if (r.z.score >= kCeilingZ || r.z.nextStep == 0) {
     r.outcome = StaffAdvice::Outcome::Appropriate;
     return r;
   }
