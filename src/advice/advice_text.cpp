@@ -78,6 +78,11 @@ void MoveCursorTo(PageState& state, int y) {
   f.paragraphColumn = 0;
 }
 
+int LastTextLineY(const PageState& state) {
+  const TextFrame& f = state.textFrame;
+  return OnFreshLine(f) ? f.paragraphY + state.layout.adviceLineStep : f.paragraphY;
+}
+
 void PutAdviceText(Dc& dc, PageState& state, std::string_view text, Colour colour) {
   dc.SetTextColour(colour);
   const LayoutValues& v = state.layout;

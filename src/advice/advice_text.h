@@ -30,6 +30,9 @@ int AdviceTextTop(Dc& dc, const PageState& state);
 void StartAdviceText(Dc& dc, PageState& state);
 // Puts the cursor at the start of the line at y.
 void MoveCursorTo(PageState& state, int y);
+// y of the line the last text went to: a text that filled its line
+// exactly has left the cursor on the line below.
+int LastTextLineY(const PageState& state);
 
 // Running text in colour from the cursor, wrapping at the right margin.
 void PutAdviceText(Dc& dc, PageState& state, std::string_view text,
