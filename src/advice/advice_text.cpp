@@ -63,8 +63,8 @@ int SectionMarkerX(const PageState& state) {
 int AdviceTextTop(Dc& dc, const PageState& state) {
   const LayoutValues& v = state.layout;
   MeasureCell(dc, state.sizes.title, FaceHeavyGothic);
-  const int secondRule = v.adviceTop - dc.charCellHeight - v.spacedCellHeight / 2 -
-                         2 * kAdviceTitleRulePen;
+  const int secondRule =
+      v.adviceTop - dc.charCellHeight - v.spacedCellHeight / 2 - 2 * kAdviceTitleRulePen;
   return secondRule - 2 * v.spacedCellHeight;
 }
 
@@ -192,8 +192,7 @@ void PutAppropriateMessage(Dc& dc, PageState& state, std::string_view subject) {
                 kLeadColour);
 }
 
-void PutLowestMessage(Dc& dc, PageState& state, std::string_view subject,
-                      std::string_view items) {
+void PutLowestMessage(Dc& dc, PageState& state, std::string_view subject, std::string_view items) {
   PutMessageAtTextTop(dc, state);
   PutAdviceText(dc, state,
                 Sjis("現在のデータは、残念ながら") + std::string(subject) +
