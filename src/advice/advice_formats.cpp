@@ -15,8 +15,8 @@ std::string Utf8(std::string_view s) { return Sjis(std::string(s).c_str()); }
 
 std::string AmountText(std::int64_t value) {
   // Digits of the magnitude, taken unsigned so that the lowest value has one.
-  std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value)
-                                      : static_cast<std::uint64_t>(value);
+  std::uint64_t magnitude =
+      value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
   std::string digits;
   do {
     digits.insert(digits.begin(), static_cast<char>('0' + magnitude % 10));

@@ -63,8 +63,8 @@ int SectionMarkerX(const PageState& state) {
 int AdviceTextTop(Dc& dc, const PageState& state) {
   const LayoutValues& v = state.layout;
   MeasureCell(dc, state.sizes.title, FaceHeavyGothic);
-  const int secondRule = v.adviceTop - dc.charCellHeight - v.spacedCellHeight / 2 -
-                         2 * kAdviceTitleRulePen;
+  const int secondRule =
+      v.adviceTop - dc.charCellHeight - v.spacedCellHeight / 2 - 2 * kAdviceTitleRulePen;
   return secondRule - 2 * v.spacedCellHeight;
 }
 
@@ -76,6 +76,11 @@ void MoveCursorTo(PageState& state, int y) {
   f.paragraphX = f.paragraphLineStartX;
   f.paragraphY = y;
   f.paragraphColumn = 0;
+}
+
+int LastTextLineY(const PageState& state) {
+  const TextFrame& f = state.textFrame;
+  return OnFreshLine(f) ? f.paragraphY + state.layout.adviceLineStep : f.paragraphY;
 }
 
 void PutAdviceText(Dc& dc, PageState& state, std::string_view text, Colour colour) {
@@ -187,8 +192,7 @@ void PutAppropriateMessage(Dc& dc, PageState& state, std::string_view subject) {
                 kLeadColour);
 }
 
-void PutLowestMessage(Dc& dc, PageState& state, std::string_view subject,
-                      std::string_view items) {
+void PutLowestMessage(Dc& dc, PageState& state, std::string_view subject, std::string_view items) {
   PutMessageAtTextTop(dc, state);
   PutAdviceText(dc, state,
                 Sjis("現在のデータは、残念ながら") + std::string(subject) +

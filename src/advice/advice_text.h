@@ -30,10 +30,12 @@ int AdviceTextTop(Dc& dc, const PageState& state);
 void StartAdviceText(Dc& dc, PageState& state);
 // Puts the cursor at the start of the line at y.
 void MoveCursorTo(PageState& state, int y);
+// y of the line the last text went to: a text that filled its line
+// exactly has left the cursor on the line below.
+int LastTextLineY(const PageState& state);
 
 // Running text in colour from the cursor, wrapping at the right margin.
-void PutAdviceText(Dc& dc, PageState& state, std::string_view text,
-                   Colour colour = kPlainColour);
+void PutAdviceText(Dc& dc, PageState& state, std::string_view text, Colour colour = kPlainColour);
 
 // An emphasised figure: moved whole to the next line when it does not fit
 // on this one, underlined by a wavy line in its colour (never past the
@@ -75,7 +77,6 @@ void PutFixedAssetRatioSentence(Dc& dc, PageState& state, double x5After, double
 // the text area. subject and items are CP932.
 void PutAdviceNotes(Dc& dc, PageState& state);
 void PutAppropriateMessage(Dc& dc, PageState& state, std::string_view subject);
-void PutLowestMessage(Dc& dc, PageState& state, std::string_view subject,
-                      std::string_view items);
+void PutLowestMessage(Dc& dc, PageState& state, std::string_view subject, std::string_view items);
 
 }  // namespace ktr

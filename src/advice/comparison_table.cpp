@@ -113,7 +113,7 @@ int PutComparisonTable(Dc& dc, int x, int y, int rowHeight, std::span<const Comp
 
 void PutBlockTable(Dc& dc, PageState& state, std::span<const ComparisonRow> rows, int fontSize) {
   const LayoutValues& v = state.layout;
-  const int top = state.textFrame.paragraphY - v.adviceLineStep * 3 / 2;
+  const int top = LastTextLineY(state) - v.adviceLineStep * 3 / 2;
   PutComparisonTable(dc, AdviceMargin(state) + 3 * v.adviceCharWidth, top, v.adviceLineStep, rows,
                      fontSize);
   MoveCursorTo(state, top - (static_cast<int>(rows.size()) + 1) * v.adviceLineStep);

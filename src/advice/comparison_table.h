@@ -42,8 +42,8 @@ int PutComparisonTable(Dc& dc, int x, int y, int rowHeight, std::span<const Comp
                        int fontSize);
 
 // The table of a what-if block: three cells right of the margin, one and a
-// half line pitches below the cursor's line, one line pitch a row; the
-// cursor then goes to the line at the table's foot.
+// half line pitches below the line of the last sentence, one line pitch a
+// row; the cursor then goes to the line at the table's foot.
 void PutBlockTable(Dc& dc, PageState& state, std::span<const ComparisonRow> rows,
                    int fontSize = 120);
 

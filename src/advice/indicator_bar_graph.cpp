@@ -92,7 +92,8 @@ int PutIndicatorBarGraph(Dc& dc, const LayoutValues& v, int x, int y,
     for (std::size_t b = 0; b < kBarsPerGroup; ++b) {
       const int left = groupLeft + static_cast<int>(b) * c;
       const int end = axis + lengths[b];
-      FillRect(dc, left, std::max(axis, end), left + c, std::min(axis, end), kBarGraphBars[b].colour);
+      FillRect(dc, left, std::max(axis, end), left + c, std::min(axis, end),
+               kBarGraphBars[b].colour);
       PutCentred(dc, FixedPoint(values[b], 1), left + c / 2, labels[b].top, labelSize);
     }
     char name[8];

@@ -14,7 +14,7 @@
 namespace ktr {
 
 // The value drawn at full bar length, per indicator.
-inline constexpr std::array<double, kIndicatorCount> kBarScaleMaxima{6,    20, 70, 8.5,
+inline constexpr std::array<double, kIndicatorCount> kBarScaleMaxima{6,   20, 70, 8.5,
                                                                      350, 70, 15, 100};
 
 struct BarGraphBar {

@@ -39,8 +39,8 @@ std::int64_t ThousandYen(const ScoreInputs& in, CompanyAmount amount) {
 // In 億円: the average is taken halved as a real, not truncated first.
 double HundredMillionYen(const ScoreInputs& in, CompanyAmount amount) {
   if (amount == CompanyAmount::CashFlowAverage) {
-    const std::int64_t sum = in.flows[kCurrentPeriod].operatingCashFlow +
-                             in.flows[kPreviousPeriod].operatingCashFlow;
+    const std::int64_t sum =
+        in.flows[kCurrentPeriod].operatingCashFlow + in.flows[kPreviousPeriod].operatingCashFlow;
     return static_cast<double>(sum) * 0.5 / 100000.0;
   }
   return static_cast<double>(ThousandYen(in, amount)) / 100000.0;
@@ -78,7 +78,8 @@ void PutIndicatorBlock(Dc& dc, PageState& state, int k, bool withValues) {
         }
         break;
       case PieceKind::Amount:
-        PutEmphasis(dc, state, AmountText(ThousandYen(state.inputs, piece.amount) / 10) + Sjis("万円"),
+        PutEmphasis(dc, state,
+                    AmountText(ThousandYen(state.inputs, piece.amount) / 10) + Sjis("万円"),
                     kAfterColour);
         break;
       case PieceKind::HundredMillion:
@@ -110,9 +111,8 @@ void PutGraph(Dc& dc, PageState& state) {
   NewAdviceLine(state);
   PutAdviceText(dc, state, Sjis("下のグラフは我社の経営状況指標と上下限値の比較です。"));
   const int top = state.textFrame.paragraphY - 2 * v.adviceLineStep;
-  const int foot =
-      PutIndicatorBarGraph(dc, v, SectionMarkerX(state), top, state.scores.indicators,
-                           state.sizes.small);
+  const int foot = PutIndicatorBarGraph(dc, v, SectionMarkerX(state), top, state.scores.indicators,
+                                        state.sizes.small);
   MoveCursorTo(state, foot - v.adviceLineStep);
 }
 

@@ -10,11 +10,11 @@
 namespace ktr {
 
 enum class PieceKind {
-  Text,          // black running text
-  Figure,        // a fixed figure, emphasised in blue
-  Break,         // the next line of the block
-  CompanyValue,  // "我社は約" + the company's own value, only with the statements entered
-  Amount,        // the company's amount in 万円, emphasised in red
+  Text,            // black running text
+  Figure,          // a fixed figure, emphasised in blue
+  Break,           // the next line of the block
+  CompanyValue,    // "我社は約" + the company's own value, only with the statements entered
+  Amount,          // the company's amount in 万円, emphasised in red
   HundredMillion,  // the same amount in 億円 with three decimals, emphasised in black
 };
 
@@ -87,8 +87,7 @@ inline constexpr P kX2[] = {
 
 inline constexpr P kX3[] = {
     {K::Break},
-    {K::Text,
-     "経営に投下された資金（他人資本（借入金等）と自己資本の合計）に対する売上総利益を"},
+    {K::Text, "経営に投下された資金（他人資本（借入金等）と自己資本の合計）に対する売上総利益を"},
     {K::Figure, " 100万円"},
     {K::Text, "あたりいくらあげたかを示します。"},
     {K::CompanyValue},

@@ -54,10 +54,10 @@ std::string_view SocialItemStem(std::string_view nameCp932, SocialGroup group) {
     starts.push_back(i);
   }
   const auto count = static_cast<int>(starts.size());
-  const int keep = forms.keepChars > 0 ? std::min(forms.keepChars, count)
-                                       : std::max(count - forms.dropChars, 0);
-  return nameCp932.substr(0, keep < count ? starts[static_cast<std::size_t>(keep)]
-                                          : nameCp932.size());
+  const int keep =
+      forms.keepChars > 0 ? std::min(forms.keepChars, count) : std::max(count - forms.dropChars, 0);
+  return nameCp932.substr(0,
+                          keep < count ? starts[static_cast<std::size_t>(keep)] : nameCp932.size());
 }
 
 bool SocialItemExamined(std::size_t item, const SocialItems& social) {

@@ -96,9 +96,11 @@ TEST_F(AdviceTextTest, StandardSentencesPutTheirFiguresInTheirColours) {
   PutEquityRatioSentence(dc, state, 40.5, 38.25);
   PutEquityRatioSentence(dc, state, 41.5, 38.25, SentenceStart::SameLine);
   PutFixedAssetRatioSentence(dc, state, 120.0, 101.205);
-  EXPECT_TRUE(Shows(dc, "経営状況評点Ｙは812点になります（現在は800点 )。総合評点Ｐは2.4点増えます！"));
-  EXPECT_TRUE(Shows(dc, "自己資本比率は40.500％にあがります（現在は38.250％ )。"
-                        "自己資本比率は41.500％にあがります（現在は38.250％ )。"));
+  EXPECT_TRUE(
+      Shows(dc, "経営状況評点Ｙは812点になります（現在は800点 )。総合評点Ｐは2.4点増えます！"));
+  EXPECT_TRUE(Shows(dc,
+                    "自己資本比率は40.500％にあがります（現在は38.250％ )。"
+                    "自己資本比率は41.500％にあがります（現在は38.250％ )。"));
   EXPECT_TRUE(Shows(dc, "自己資本対固定資産比率は120.000％になります（現在は101.205％ )。"));
   EXPECT_EQ(DrawnText(dc, &kRed), "8122.440.50041.500120.000");
   const Colour blue = kBlue;
@@ -122,7 +124,8 @@ TEST_F(AdviceTextTest, ClosingMessagesSayTheirTexts) {
          PutLowestMessage(dc, s, S("支払利息"), S("支払利息、受取利息配当金等"));
        },
        "現在のデータは、残念ながら支払利息で最低の点数になっています！支払利息、受取利息配当金等。",
-       "各科目の全体的な見直しをする必要があります。特に、以下の科目、及びそれに関連する科目等について"
+       "各科目の全体的な見直しをする必要があります。特に、以下の科目、及びそれに関連する科目等につ"
+       "いて"
        "、再度見直しを行いましょう。"},
   };
   for (const Case& c : cases) {

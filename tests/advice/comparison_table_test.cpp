@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "advice/advice_formats.h"
+#include "advice/advice_text.h"
 #include "advice_test_support.h"
 
 namespace ktr {
@@ -129,6 +130,36 @@ TEST(ComparisonTableTest, TooWideACellIsSetSmallerNotPastItsColumn) {
   EXPECT_LT(delta->font.size, 120);
   const int right = delta->at().x + static_cast<int>(delta->text.size()) * delta->font.size;
   EXPECT_LE(right, kX + width);
+}
+
+}  // namespace
+}  // namespace ktr
+
+namespace ktr {
+namespace {
+
+TEST(BlockTableTest, StandsALineAndAHalfBelowTheLastSentenceAndTheCursorFollowsIt) {
+  CInputData record;
+  PageState state;
+  state.record = &record;
+  state.layout = MakeLayoutValues(0, 0);
+  const int step = state.layout.adviceLineStep;
+  const auto rows = Rows({"営業利益", "総合評点Ｐ"});
+  for (int cells : {10, 42}) {  // a part line, and a line filled exactly
+    RecordingDc dc;
+    MoveCursorTo(state, kY);
+    std::string sentence;
+    for (int i = 0; i < cells; ++i) sentence += S("あ");
+    PutAdviceText(dc, state, sentence);
+    PutBlockTable(dc, state, rows);
+    const Drawn* header = dc.FindText(S("科　　目"));
+    ASSERT_NE(header, nullptr);
+    EXPECT_LE(header->at().y, kY - 3 * step / 2) << cells;
+    EXPECT_GT(header->at().y, kY - 5 * step / 2) << cells;
+    EXPECT_EQ(state.textFrame.paragraphY, kY - 3 * step / 2 - 3 * step) << cells;
+    EXPECT_EQ(state.textFrame.paragraphX, AdviceMargin(state));
+    EXPECT_EQ(dc.textColour(), kBlack);
+  }
 }
 
 }  // namespace

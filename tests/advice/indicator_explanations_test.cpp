@@ -99,8 +99,8 @@ TEST_F(IndicatorPageTest, GraphBarsStandForLimitsAndTheCompany) {
   // Rectangles are (left, top), (right, bottom): the axis is where both meet.
   const int axis = upper[0].points[1].y;
   const int eightU = 8 * state.layout.spacedCellHeight;
-  EXPECT_EQ(upper[4].points[0].y - axis, eightU);            // x5 upper 350 = the scale maximum
-  EXPECT_EQ(company[3].points[1].y, lower[3].points[1].y);   // x4 −8.5 reaches the lower bar
+  EXPECT_EQ(upper[4].points[0].y - axis, eightU);           // x5 upper 350 = the scale maximum
+  EXPECT_EQ(company[3].points[1].y, lower[3].points[1].y);  // x4 −8.5 reaches the lower bar
   EXPECT_EQ(company[3].points[0].y, axis);
   EXPECT_EQ(lower[0].points[1].y - axis, BarLength(state.layout, 0, -0.3));
   // Groups start u + (k − 1)(u + 3c) right of the box, bars side by side.

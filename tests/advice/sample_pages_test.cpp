@@ -25,8 +25,8 @@ int RightEdge(const Drawn& t) {
 
 TEST(SamplePagesTest, AdvicePagesStayInsideTheirMargins) {
   for (const char* name : kSamples) {
-    auto record = LoadDocument(std::string(KTR_SOURCE_DIR "/examples/") + name + ".ktr",
-                               FileLayout::Current);
+    auto record =
+        LoadDocument(std::string(KTR_SOURCE_DIR "/examples/") + name + ".ktr", FileLayout::Current);
     ASSERT_TRUE(record) << name;
     ReportView view;
     view.SetRecord(&*record);

@@ -134,8 +134,10 @@ TEST_F(SocialAdviceTest, AccountantBlockShowsCountsPointsAndW) {
   Draw();
   const std::int32_t w = state.scores.wTwoYear;
   const std::string wNow = std::to_string(w);
-  EXPECT_TRUE(Shows(dc, "もし公認会計士等の数が2人になれば（2人増加 )、  公認会計士等数の点数は8点になります"
-                        "（現在は4点 )。"));
+  EXPECT_TRUE(
+      Shows(dc,
+            "もし公認会計士等の数が2人になれば（2人増加 )、  公認会計士等数の点数は8点になります"
+            "（現在は4点 )。"));
   EXPECT_TRUE(Shows(dc, "もし二級登録経理試験合格者の数が6人になれば（3人増加 )、"));
   EXPECT_TRUE(Shows(dc, ("社会性評点Ｗは" + std::to_string(w + 40) + "点になります（現在は" + wNow +
                          "点 )。　　総合評点Ｐは6.0点増えます！")
@@ -154,7 +156,8 @@ TEST_F(SocialAdviceTest, EveryItemInPlaceLeavesTheHeadingAndTheClosingRemark) {
   ASSERT_EQ(AccountantShortfall(state.scores), 0);
   Draw();
   EXPECT_TRUE(Shows(dc, "社会性の評点Ｗについて、  ランクをもう少しあげるために"));
-  EXPECT_TRUE(Shows(dc, "完成工事高を増加する努力より社会性Ｗを考えて、努力する方が点数は大きくあがります。"));
+  EXPECT_TRUE(Shows(
+      dc, "完成工事高を増加する努力より社会性Ｗを考えて、努力する方が点数は大きくあがります。"));
   EXPECT_EQ(Count("について、総合評点Ｐを"), 0);
   EXPECT_EQ(state.sheetCount, 1);
   const Colour red = kRed;
@@ -166,7 +169,8 @@ TEST_F(SocialAdviceTest, AtTheCeilingOnlyTheAppropriateMessageShows) {
   state.scores.w5TwoYear.nextStep = 10;
   Draw();
   EXPECT_TRUE(Shows(dc, "２．社会性等に関するアドバイス"));
-  EXPECT_TRUE(Shows(dc, "現在、我社は社会性に関して、適正ですので、現状を維持できるよう頑張りましょう。"));
+  EXPECT_TRUE(
+      Shows(dc, "現在、我社は社会性に関して、適正ですので、現状を維持できるよう頑張りましょう。"));
   EXPECT_EQ(Count("ランクをもう少しあげるために"), 0);
   EXPECT_EQ(Count("完成工事高を増加する努力より"), 0);
   EXPECT_EQ(state.sheetCount, 1);
@@ -181,8 +185,9 @@ TEST_F(SocialAdviceTest, ItemBlockNamesTheItemItsGroupScoreAndW) {
   const std::int32_t w1 = state.scores.w1;
   const std::string text = DrawnText(dc);
   EXPECT_TRUE(Shows(dc, "法定外労働災害補償制度の有無について、総合評点Ｐを"));
-  EXPECT_TRUE(Shows(dc, "もし法定外労働災害補償に加入すれば、法定外労働災害補償制度の有無が有になり、"
-                        "労働福祉状況の点数は"));
+  EXPECT_TRUE(Shows(dc,
+                    "もし法定外労働災害補償に加入すれば、法定外労働災害補償制度の有無が有になり、"
+                    "労働福祉状況の点数は"));
   EXPECT_NE(text.find(S("（現在は") + std::to_string(w1) + S("点)。")), std::string::npos);
   // The table: item row 有 / 無, the group's score row with its rise.
   EXPECT_NE(dc.FindText(S("有")), nullptr);
