@@ -14,6 +14,13 @@
 #include "scoring/indicators.h"
 
 namespace ktr {
+
+// The equity block of sheet 2 is drawn only below this equity score. No
+// score is that low (the lowest is 361), so sheet 2 carries the notes alone,
+// as users of the program have always seen it; the block stays ready should
+// the limit ever be raised.
+inline constexpr std::int32_t kEquityBlockScoreLimit = 120;
+
 namespace {
 
 // Bytes of "表１" at the start of a combination's title.
@@ -197,7 +204,9 @@ void DrawScaleAdvice(Dc& dc, PageState& state, std::string_view heading, int wor
   if (state.sheetCount == 2 && (!printing || state.sheet == 2)) {
     if (printing) StartAdviceText(dc, state);
     const EquityScaleAdvice equity = SimulateEquityScale(state.inputs, sheet, workType);
-    if (equity.shown) PutEquityScaleAdvice(dc, state, equity);
+    if (equity.shown && equity.currentEquityScore.score < kEquityBlockScoreLimit) {
+      PutEquityScaleAdvice(dc, state, equity);
+    }
     if (printing) PutAdviceNotes(dc, state);
   }
   if (!printing) PutAdviceNotes(dc, state);

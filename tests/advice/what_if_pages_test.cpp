@@ -200,9 +200,10 @@ TEST_F(WhatIfPageTest, ScalePageShowsTheBestCombinationAndTheCompletedWork) {
   EXPECT_TRUE(Shows(dc, "経営規模評点Ｘ１について、評点をあげるために"));
   EXPECT_TRUE(ShowsIn(dc, Rgb(255, 0, 255), "280,000"));  // the required amount
   EXPECT_TRUE(Shows(dc, "とび土工ｺﾝｸﾘｰﾄの完成工事高"));
-  // On screen the equity block of the second sheet follows; one set of notes.
+  // The second sheet's equity block waits below an equity score no company
+  // has, so on screen the notes follow the completed-work block; one set.
   EXPECT_EQ(state.sheetCount, 2);
-  EXPECT_TRUE(Shows(dc, "自己資本額で、経営規模評点Ｘ２を１ランクあげるために"));
+  EXPECT_FALSE(Shows(dc, "自己資本額で、経営規模評点Ｘ２を１ランクあげるために"));
   EXPECT_EQ(Closing(), "notes");
 }
 
@@ -230,7 +231,8 @@ TEST_F(WhatIfPageTest, ScalePageSheetsFollowTheX2Ceiling) {
       Draw(kPageFirstWorkTypeAdvice, true, 2);
       EXPECT_TRUE(Shows(dc, "ページ４－１-1.2."));
       EXPECT_FALSE(Shows(dc, "一番有利"));
-      EXPECT_TRUE(Shows(dc, "自己資本額で、経営規模評点Ｘ２を１ランクあげるために"));
+      // Sheet 2 carries the notes alone.
+      EXPECT_FALSE(Shows(dc, "自己資本額で、経営規模評点Ｘ２を１ランクあげるために"));
       EXPECT_EQ(Closing(), "notes");
     }
   }
