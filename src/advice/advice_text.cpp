@@ -145,16 +145,22 @@ void PutLeadSentence(Dc& dc, PageState& state, std::string_view before, std::str
   Put(dc, state, after, kLeadColour);
 }
 
-void PutYAndPSentence(Dc& dc, PageState& state, std::int32_t whatIfY, std::int32_t y,
-                      double deltaP) {
+void PutScoreAndPSentence(Dc& dc, PageState& state, std::string_view lead, std::int32_t after,
+                          std::int32_t now, std::string_view pSeparator, double deltaP) {
   NewAdviceLine(state);
-  PutUtf8(dc, state, "経営状況評点Ｙは");
-  PutEmphasis(dc, state, ScoreText(whatIfY), kAfterColour);
+  PutAdviceText(dc, state, lead);
+  PutEmphasis(dc, state, ScoreText(after), kAfterColour);
   PutUtf8(dc, state, "点になります（現在は");
-  PutEmphasis(dc, state, ScoreText(y), kCurrentColour);
-  PutUtf8(dc, state, "点 )。  総合評点Ｐは");
+  PutEmphasis(dc, state, ScoreText(now), kCurrentColour);
+  PutAdviceText(dc, state, pSeparator);
   PutEmphasis(dc, state, DeltaPText(deltaP), kAfterColour);
   PutUtf8(dc, state, "点増えます！");
+}
+
+void PutYAndPSentence(Dc& dc, PageState& state, std::int32_t whatIfY, std::int32_t y,
+                      double deltaP) {
+  PutScoreAndPSentence(dc, state, Sjis("経営状況評点Ｙは"), whatIfY, y,
+                       Sjis("点 )。  総合評点Ｐは"), deltaP);
 }
 
 void PutEquityRatioSentence(Dc& dc, PageState& state, double x6After, double x6Now,

@@ -23,14 +23,8 @@ void Put(Dc& dc, PageState& state, const char* utf8) { PutAdviceText(dc, state, 
 // "社会性評点Ｗは" W' "点になります（現在は" W "点 )。　　総合評点Ｐは" deltaP "点増えます！"
 void PutWAndPSentence(Dc& dc, PageState& state, std::int32_t wAfter, std::int32_t wNow,
                       double deltaP) {
-  NewAdviceLine(state);
-  Put(dc, state, "社会性評点Ｗは");
-  PutEmphasis(dc, state, ScoreText(wAfter), kAfterColour);
-  Put(dc, state, "点になります（現在は");
-  PutEmphasis(dc, state, ScoreText(wNow), kCurrentColour);
-  Put(dc, state, "点 )。　　総合評点Ｐは");
-  PutEmphasis(dc, state, DeltaPText(deltaP), kAfterColour);
-  Put(dc, state, "点増えます！");
+  PutScoreAndPSentence(dc, state, Sjis("社会性評点Ｗは"), wAfter, wNow,
+                       Sjis("点 )。　　総合評点Ｐは"), deltaP);
 }
 
 ComparisonRow WRow(std::int32_t wAfter, std::int32_t wNow, const char* deltaUnit) {
