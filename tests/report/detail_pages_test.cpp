@@ -10,6 +10,7 @@
 #include "platform/recording_dc.h"
 #include "report/report_sheets.h"
 #include "report/report_view.h"
+#include "support/sample_figures.h"
 
 namespace ktr {
 namespace {
@@ -168,13 +169,7 @@ TEST(ReportSheets, EveryPageOfTheSequenceWithAllItsSheets) {
   CInputData record;
   record.nameEntered = record.socialEntered = record.financeEntered = 1;
   record.workTypeEntered[0] = record.workTypeEntered[2] = 1;
-  // Figures for which the equity page proposes an increase: it prints two sheets.
-  record.sales = "1,000,000";
-  record.grossProfit = "150,000";
-  record.equityBase = "200,000";
-  record.totalCapitalBase = "800,000";
-  record.totalCapitalPrior1 = "780,000";
-  record.fixedAssets = "300,000";
+  test::SetFiguresForTwoSheetEquityAdvice(record);  // the equity page prints two sheets
   ReportView view;
   view.SetRecord(&record);
   view.SelectPage(4);

@@ -6,6 +6,7 @@
 #include "platform/recording_dc.h"
 #include "report/layout_values.h"
 #include "report/page_label.h"
+#include "support/sample_figures.h"
 
 namespace ktr {
 namespace {
@@ -189,13 +190,7 @@ TEST(LayoutValues, AdjustmentInTenthsOfMillimetres) {
 
 TEST_F(ViewTest, SheetLabelsAppearOnlyOnPaper) {
   CInputData record = Record(true, true, true, {0, 2});
-  // Figures for which the equity page proposes an increase: it prints two sheets.
-  record.sales = "1,000,000";
-  record.grossProfit = "150,000";
-  record.equityBase = "200,000";
-  record.totalCapitalBase = "800,000";
-  record.totalCapitalPrior1 = "780,000";
-  record.fixedAssets = "300,000";
+  test::SetFiguresForTwoSheetEquityAdvice(record);  // the equity page prints two sheets
   view.SetRecord(&record);
   struct Case {
     int page;
