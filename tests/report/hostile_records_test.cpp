@@ -1,0 +1,91 @@
+// Whatever a file holds, every page of the report draws: extreme, negative,
+// zero and non-numeric figures in every field, on every page id and sheet,
+// on screen and on paper. The sanitizer build turns any overflow or bad
+// conversion on the way into a failure.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+
+#include "data/record_fields.h"
+#include "platform/recording_dc.h"
+#include "report/page_model.h"
+#include "report/report_view.h"
+
+namespace ktr {
+namespace {
+
+// Every id a page command can choose, including those of advice pages for
+// work types that are not listed.
+constexpr int kLastPageId = 27;
+
+// Sets every text of the record to what `text` gives for its field and slot,
+// and enters everything.
+CInputData RecordOf(const std::function<std::string(const char*, int)>& text) {
+  struct Filler {
+    const std::function<std::string(const char*, int)>& text;
+    void Text(const char* name, std::string& s, int slot) { s = text(name, slot); }
+    void Int(const char*, std::int32_t&, int) {}
+  } filler{text};
+  CInputData r;
+  WalkRecordFields(filler, r, FileLayout::Current);
+  r.nameEntered = r.socialEntered = r.financeEntered = 1;
+  r.workTypeEntered.fill(1);
+  return r;
+}
+
+TEST(HostileRecords, EveryPageAndSheetDraws) {
+  struct Case {
+    const char* what;
+    CInputData record;
+  };
+  CInputData allNo = RecordOf([](const char*, int) { return std::string("1"); });
+  for (auto* choice : {&allNo.employmentInsurance, &allNo.healthPensionInsurance,
+                       &allNo.retirementMutualAid, &allNo.retirementPlan,
+                       &allNo.extraAccidentInsurance, &allNo.disasterAgreement}) {
+    *choice = kChoiceNo;
+  }
+  allNo.businessSuspension = allNo.instructionOrder = kChoiceYes;
+  CInputData unchosen = RecordOf([](const char*, int) { return std::string("500"); });
+  unchosen.employmentInsurance = unchosen.accountingAuditor = -1;
+  unchosen.corporationKind = 7;
+  unchosen.permitKind.fill(-3);
+
+  const Case cases[] = {
+      {"empty, nothing entered", CInputData{}},
+      {"all zero", RecordOf([](const char*, int) { return std::string("0"); })},
+      {"all at the top", RecordOf([](const char*, int) { return std::string("2147483647"); })},
+      {"all at the bottom", RecordOf([](const char*, int) { return std::string("-2147483648"); })},
+      {"beyond 32 bits", RecordOf([](const char*, int) { return std::string("99999999999999"); })},
+      {"alternating extremes", RecordOf([](const char* name, int slot) {
+         return std::string((std::hash<std::string>{}(name) + static_cast<unsigned>(slot)) % 2
+                                ? "2,147,483,647"
+                                : "-2,147,483,648");
+       })},
+      {"reals beyond range", RecordOf([](const char*, int) { return std::string("1e308"); })},
+      {"not numbers", RecordOf([](const char*, int) { return std::string("abc"); })},
+      {"one thousand yen", RecordOf([](const char*, int) { return std::string("1"); })},
+      {"every social item missing", allNo},
+      {"choices no button holds", unchosen},
+  };
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ReportView view;
+    view.SetRecord(&c.record);
+    for (bool printing : {false, true}) {
+      for (int page = 0; page <= kLastPageId; ++page) {
+        view.SelectPage(page);
+        for (int sheet = 1; sheet <= 2; ++sheet) {
+          RecordingDc dc(printing);
+          view.OnDraw(dc, sheet);
+          if (!printing) break;
+          if (sheet >= view.SheetCount()) break;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ktr
