@@ -10,6 +10,8 @@ int Fail(const std::string& message) {
   return kExitError;
 }
 
+int FailWithoutPageOutput() { return Fail("このビルドにはページの出力がありません (Qt なし)"); }
+
 bool Args::TakeFlag(const std::string& flag) {
   auto it = std::find(args_.begin(), args_.end(), flag);
   if (it == args_.end()) return false;

@@ -16,6 +16,9 @@ inline constexpr int kExitError = 2;
 // Prints "ktr-report: <message>" on stderr and returns kExitError.
 int Fail(const std::string& message);
 
+// For page output in a build without the painter backend (no Qt).
+int FailWithoutPageOutput();
+
 // Arguments after the command name, with the flags taken out as they are asked for.
 class Args {
  public:

@@ -2,8 +2,8 @@
 #include <charconv>
 
 #include "cli/cli.h"
-#include "platform/recording_dc.h"
 #include "report/page_model.h"
+#include "report/report_sheets.h"
 #include "report/report_view.h"
 
 #if KTR_WITH_QT
@@ -58,12 +58,10 @@ int RenderCommand(Args& args) {
   ReportView view;
   view.SetRecord(&*record);
   view.SelectPage(*page);
-  // A first drawing tells how many sheets the page has.
-  NullDc probe(true);
-  view.OnDraw(probe, 1);
-  if (*sheet < 1 || *sheet > view.SheetCount()) {
+  const int sheetCount = static_cast<int>(CurrentPageSheets(view).size());
+  if (*sheet < 1 || *sheet > sheetCount) {
     return Fail(file + ": --sheet " + *sheetText + " はありません (このページは " +
-                std::to_string(view.SheetCount()) + " 枚です)");
+                std::to_string(sheetCount) + " 枚です)");
   }
 
 #if KTR_WITH_QT
@@ -73,7 +71,7 @@ int RenderCommand(Args& args) {
   if (!written) return Fail(written.error());
   return kExitOk;
 #else
-  return Fail("このビルドにはページの出力がありません (Qt なし)");
+  return FailWithoutPageOutput();
 #endif
 }
 

@@ -32,7 +32,7 @@ int ReportCommand(Args& args) {
   if (!written) return Fail(written.error());
   return kExitOk;
 #else
-  return Fail("このビルドにはページの出力がありません (Qt なし)");
+  return FailWithoutPageOutput();
 #endif
 }
 
