@@ -7,12 +7,10 @@
 #include <cstdint>
 #include <string>
 
+#include "data/record_extension.h"
 #include "data/work_types.h"
 
 namespace ktr {
-
-template <class T>
-using PerWorkType = std::array<T, kWorkTypeCount>;
 
 // Choices of the social items: the index of the radio button chosen.
 inline constexpr std::int32_t kChoiceYes = 0;  // 有
@@ -105,6 +103,9 @@ class CInputData {
   PerWorkType<std::string> primeWorkPrior2;
   PerWorkType<std::string> staffGrade1Lecture;
   PerWorkType<std::string> staffCoreSkilled;
+
+  // The rule set and what today's rules add; not part of the 2008 layout.
+  RecordExtension extension;
 
   bool operator==(const CInputData&) const = default;
 };

@@ -10,6 +10,9 @@ namespace ktr {
 inline constexpr int kWorkTypeCount = 32;
 inline constexpr int kOtherWorkTypeSlot = 31;  // その他
 
+template <class T>
+using PerWorkType = std::array<T, kWorkTypeCount>;
+
 struct WorkTypeSlot {
   std::string_view code;         // "010" … "280"; empty for その他
   std::string_view label;        // as the dialogs write it (UTF-8)
