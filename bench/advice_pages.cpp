@@ -40,7 +40,7 @@ BENCHMARK(BM_AdvicePage<NullDc>)->Apply(WhatIfPages);
 void BM_BusinessSimulations(benchmark::State& state) {
   ScoreInputs in;
   ScoreSheet sheet;
-  RecomputeScores(SampleRecord(), in, sheet);
+  RecomputeScores(SampleRecord(), Rules2008(), in, sheet);
   for (auto _ : state) {
     benchmark::DoNotOptimize(SimulateProfitability(in, sheet));
     benchmark::DoNotOptimize(SimulateReceivables(in, sheet));
@@ -53,7 +53,7 @@ BENCHMARK(BM_BusinessSimulations);
 void BM_WorkTypeSimulations(benchmark::State& state) {
   ScoreInputs in;
   ScoreSheet sheet;
-  RecomputeScores(SampleRecord(), in, sheet);
+  RecomputeScores(SampleRecord(), Rules2008(), in, sheet);
   const int workType = sheet.adviceWorkTypes[0];
   for (auto _ : state) {
     benchmark::DoNotOptimize(SimulateScaleIncrease(in, sheet, workType));

@@ -107,7 +107,7 @@ void Recompute(benchmark::State& state, const CInputData& record) {
   ktr::ScoreInputs in;
   ktr::ScoreSheet sheet;
   for (auto _ : state) {
-    ktr::RecomputeScores(record, in, sheet);
+    ktr::RecomputeScores(record, ktr::Rules2008(), in, sheet);
     benchmark::DoNotOptimize(sheet);
   }
 }
@@ -129,7 +129,7 @@ void BM_ScoresFromInputs(benchmark::State& state) {
   const ktr::ScoreInputs in = ktr::TakeScoreInputs(AllSlots());
   ktr::ScoreSheet sheet;
   for (auto _ : state) {
-    ktr::RecomputeScores(in, sheet);
+    ktr::RecomputeScores(in, ktr::Rules2008(), sheet);
     benchmark::DoNotOptimize(sheet);
   }
 }
@@ -138,7 +138,7 @@ BENCHMARK(BM_ScoresFromInputs)->Unit(benchmark::kMicrosecond);
 void BM_SimulateCompletedWork(benchmark::State& state) {
   ktr::ScoreInputs in;
   ktr::ScoreSheet sheet;
-  ktr::RecomputeScores(AllSlots(), in, sheet);
+  ktr::RecomputeScores(AllSlots(), ktr::Rules2008(), in, sheet);
   for (auto _ : state) {
     benchmark::DoNotOptimize(
         ktr::SimulateCompletedWork(in, sheet, ktr::AveragingYears::Two, in.equityBase, 2));

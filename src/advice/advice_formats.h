@@ -23,20 +23,6 @@ inline constexpr Colour kSilver = Rgb(192, 192, 192);
 inline constexpr int kSectionMarkerSide = 250;
 inline constexpr int kDotDiameter = 200;
 
-// P weights of the partial scores: an advice never recomputes P, only adds
-// up the increases of the scores its change touches.
-inline constexpr double kWeightX1 = 0.25;
-inline constexpr double kWeightX2 = 0.15;
-inline constexpr double kWeightY = 0.2;
-inline constexpr double kWeightZ = 0.25;
-inline constexpr double kWeightW = 0.15;
-
-// Below these an advice on the score is attempted.
-inline constexpr std::int32_t kCeilingX1 = 2565;
-inline constexpr std::int32_t kCeilingX2 = 954;
-inline constexpr std::int32_t kCeilingZ = 2402;
-inline constexpr std::int32_t kCeilingW = 1750;
-
 // Grouped digits ("1,234,567"), with a leading blank when odd in length.
 // Sums of amounts may pass 32 bits, so the whole 64-bit range is grouped.
 std::string AmountText(std::int64_t value);

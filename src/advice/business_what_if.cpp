@@ -8,23 +8,26 @@
 namespace ktr {
 namespace {
 
-double CashFlowIndicator(const ScoreInputs& in, std::int64_t extraCurrentCashFlow) {
+double CashFlowIndicator(const ScoreInputs& in, const ScoreSheet& sheet,
+                         std::int64_t extraCurrentCashFlow) {
   return CalcOperatingCashFlowIndicator(
-      in.flows[kCurrentPeriod].operatingCashFlow + extraCurrentCashFlow,
+      *sheet.rules, in.flows[kCurrentPeriod].operatingCashFlow + extraCurrentCashFlow,
       in.flows[kPreviousPeriod].operatingCashFlow);
 }
 
-double Current(const ScoreSheet& sheet, int i) {
+double Current(const ScoreSheet& sheet, Indicator i) {
   return sheet.indicators[static_cast<std::size_t>(i)];
 }
 
-double& Changed(WhatIf& w, int i) { return w.whatIfIndicators[static_cast<std::size_t>(i)]; }
+double& Changed(WhatIf& w, Indicator i) { return w.whatIfIndicators[static_cast<std::size_t>(i)]; }
 
-bool AtWorst(const ScoreSheet& sheet, int i) { return Current(sheet, i) == WorstIndicatorValue(i); }
-bool AtBest(const ScoreSheet& sheet, int i) {
+bool AtWorst(const ScoreSheet& sheet, Indicator i) {
+  return Current(sheet, i) == WorstIndicatorValue(*sheet.rules, i);
+}
+bool AtBest(const ScoreSheet& sheet, Indicator i) {
   const double v = Current(sheet, i);
-  return kSmallerIsBetter[static_cast<std::size_t>(i)] ? v <= BestIndicatorValue(i)
-                                                       : v >= BestIndicatorValue(i);
+  const double best = BestIndicatorValue(*sheet.rules, i);
+  return kSmallerIsBetter[static_cast<std::size_t>(i)] ? v <= best : v >= best;
 }
 
 // The closing of pages 3-2 to 3-4: the notes after a block, else whether the
@@ -62,8 +65,8 @@ ProfitabilityAdvice SimulateProfitability(const ScoreInputs& in, const ScoreShee
     w.whatIfAmount = PercentOfAmount(in.sales, p);
     w.whatIfValue = in.operatingProfitBase + w.whatIfAmount;
     Changed(w, kOrdinaryProfitToSales) =
-        CalcOrdinaryProfitToSales(in.ordinaryProfitBase + w.whatIfAmount, in.sales);
-    Changed(w, kOperatingCashFlow) = CashFlowIndicator(in, w.whatIfAmount);
+        CalcOrdinaryProfitToSales(*sheet.rules, in.ordinaryProfitBase + w.whatIfAmount, in.sales);
+    Changed(w, kOperatingCashFlow) = CashFlowIndicator(in, sheet, w.whatIfAmount);
     FinishYWhatIf(w, sheet);
     return true;
   });
@@ -83,7 +86,7 @@ ReceivablesAdvice SimulateReceivables(const ScoreInputs& in, const ScoreSheet& s
     r.full = StartWhatIf(sheet);
     r.full.whatIfAmount = r.receivables;
     r.full.whatIfValue = 0;
-    Changed(r.full, kOperatingCashFlow) = CashFlowIndicator(in, r.receivables);
+    Changed(r.full, kOperatingCashFlow) = CashFlowIndicator(in, sheet, r.receivables);
     FinishYWhatIf(r.full, sheet);
     r.fullShown = r.full.deltaP > kShowDeltaP;
 
@@ -94,7 +97,7 @@ ReceivablesAdvice SimulateReceivables(const ScoreInputs& in, const ScoreSheet& s
         w.whatIfAmount = PercentOfAmount(r.receivables, p);
         if (w.whatIfAmount >= r.receivables) return false;  // that is full collection
         w.whatIfValue = r.receivables - w.whatIfAmount;
-        Changed(w, kOperatingCashFlow) = CashFlowIndicator(in, w.whatIfAmount);
+        Changed(w, kOperatingCashFlow) = CashFlowIndicator(in, sheet, w.whatIfAmount);
         FinishYWhatIf(w, sheet);
         return true;
       });
@@ -102,8 +105,8 @@ ReceivablesAdvice SimulateReceivables(const ScoreInputs& in, const ScoreSheet& s
     }
   }
   // The indicator is clamped, so its integer part is the limit only at the limit.
-  const bool atWorst =
-      std::trunc(Current(sheet, kOperatingCashFlow)) == WorstIndicatorValue(kOperatingCashFlow);
+  const bool atWorst = std::trunc(Current(sheet, kOperatingCashFlow)) ==
+                       WorstIndicatorValue(*sheet.rules, kOperatingCashFlow);
   r.closing = ClosingAfterBlocks(r.fullShown || r.partialShown, atWorst);
   return r;
 }
@@ -118,11 +121,12 @@ InterestAdvice SimulateInterest(const ScoreInputs& in, const ScoreSheet& sheet) 
       w.whatIfAmount = saving;
       w.whatIfValue = in.interestPaid - saving;
       Changed(w, kNetInterestRatio) =
-          CalcNetInterestRatio(w.whatIfValue, in.interestDividendsReceived, in.sales);
+          CalcNetInterestRatio(*sheet.rules, w.whatIfValue, in.interestDividendsReceived, in.sales);
       Changed(w, kOrdinaryProfitToSales) =
-          CalcOrdinaryProfitToSales(in.ordinaryProfitBase + saving, in.sales);
-      Changed(w, kOperatingCashFlow) = CashFlowIndicator(in, saving);
-      Changed(w, kRetainedEarnings) = CalcRetainedEarningsIndicator(in.retainedEarnings + saving);
+          CalcOrdinaryProfitToSales(*sheet.rules, in.ordinaryProfitBase + saving, in.sales);
+      Changed(w, kOperatingCashFlow) = CashFlowIndicator(in, sheet, saving);
+      Changed(w, kRetainedEarnings) =
+          CalcRetainedEarningsIndicator(*sheet.rules, in.retainedEarnings + saving);
       FinishYWhatIf(w, sheet);
       return true;
     });
@@ -145,9 +149,11 @@ WhatIf EquityIncreaseWhatIf(const ScoreInputs& in, const ScoreSheet& sheet, std:
   // The average over the two periods, truncated like the score inputs' own.
   const std::int64_t averageTotalCapital =
       (std::int64_t{in.totalCapitalPrior1} + in.totalCapitalBase + a) / 2;
-  Changed(w, kGrossProfitToCapital) = CalcGrossProfitToCapital(in.grossProfit, averageTotalCapital);
-  Changed(w, kEquityToFixedAssets) = CalcEquityToFixedAssets(w.whatIfValue, in.fixedAssets);
-  Changed(w, kEquityRatio) = CalcEquityRatio(w.whatIfValue, totalCapital);
+  Changed(w, kGrossProfitToCapital) =
+      CalcGrossProfitToCapital(*sheet.rules, in.grossProfit, averageTotalCapital);
+  Changed(w, kEquityToFixedAssets) =
+      CalcEquityToFixedAssets(*sheet.rules, w.whatIfValue, in.fixedAssets);
+  Changed(w, kEquityRatio) = CalcEquityRatio(*sheet.rules, w.whatIfValue, totalCapital);
   FinishYWhatIf(w, sheet);
   return w;
 }
@@ -170,8 +176,8 @@ EquityAdvice SimulateEquity(const ScoreInputs& in, const ScoreSheet& sheet) {
       c.whatIf = EquityIncreaseWhatIf(in, sheet, b.whatIfAmount);
       c.whatIf.whatIfAmount = c.repaid;
       c.whatIf.whatIfValue = c.liabilities - c.repaid;
-      Changed(c.whatIf, kDebtTurnoverPeriod) =
-          CalcDebtTurnoverPeriod(in.currentLiabilities - c.repaid, in.fixedLiabilities, in.sales);
+      Changed(c.whatIf, kDebtTurnoverPeriod) = CalcDebtTurnoverPeriod(
+          *sheet.rules, in.currentLiabilities - c.repaid, in.fixedLiabilities, in.sales);
       FinishYWhatIf(c.whatIf, sheet);
       c.shown = c.whatIf.deltaP > std::trunc(b.deltaP);
     }

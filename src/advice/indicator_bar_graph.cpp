@@ -7,6 +7,7 @@
 #include "data/number_text.h"
 #include "platform/cp932.h"
 #include "report/draw_toolkit.h"
+#include "scoring/rules.h"
 
 namespace ktr {
 namespace {
@@ -64,7 +65,7 @@ int BarLength(const LayoutValues& v, int k, double value) {
   return static_cast<int>(std::lround(value * scale));
 }
 
-int PutIndicatorBarGraph(Dc& dc, const LayoutValues& v, int x, int y,
+int PutIndicatorBarGraph(Dc& dc, const LayoutValues& v, int x, int y, const Rules& rules,
                          const std::array<double, kIndicatorCount>& indicators, int labelSize) {
   const int u = v.spacedCellHeight;
   const int c = v.adviceCharWidth;
@@ -79,7 +80,7 @@ int PutIndicatorBarGraph(Dc& dc, const LayoutValues& v, int x, int y,
   for (int k = 0; k < kIndicatorCount; ++k) {
     const auto i = static_cast<std::size_t>(k);
     const std::array<double, kBarsPerGroup> values{
-        kIndicatorUpper[i], RoundedToTenth(indicators[i]), kIndicatorLower[i]};
+        rules.indicatorUpper[i], RoundedToTenth(indicators[i]), rules.indicatorLower[i]};
     const int groupLeft = x + u + k * (u + kBarsPerGroup * c);
     std::array<int, kBarsPerGroup> lengths{};
     std::array<Span, kBarsPerGroup> labels{};

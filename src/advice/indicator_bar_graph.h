@@ -38,7 +38,8 @@ int BarLength(const LayoutValues& v, int k, double value);
 
 // Draws the graph with the box's top-left at (x, y); labelSize is the text
 // size of the value labels. Returns the y below the legend.
-int PutIndicatorBarGraph(Dc& dc, const LayoutValues& v, int x, int y,
+struct Rules;
+int PutIndicatorBarGraph(Dc& dc, const LayoutValues& v, int x, int y, const Rules& rules,
                          const std::array<double, kIndicatorCount>& indicators, int labelSize);
 
 }  // namespace ktr

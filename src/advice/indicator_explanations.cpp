@@ -111,8 +111,8 @@ void PutGraph(Dc& dc, PageState& state) {
   NewAdviceLine(state);
   PutAdviceText(dc, state, Sjis("下のグラフは我社の経営状況指標と上下限値の比較です。"));
   const int top = state.textFrame.paragraphY - 2 * v.adviceLineStep;
-  const int foot = PutIndicatorBarGraph(dc, v, SectionMarkerX(state), top, state.scores.indicators,
-                                        state.sizes.small);
+  const int foot = PutIndicatorBarGraph(dc, v, SectionMarkerX(state), top, *state.scores.rules,
+                                        state.scores.indicators, state.sizes.small);
   MoveCursorTo(state, foot - v.adviceLineStep);
 }
 

@@ -100,7 +100,7 @@ void PutClosingRemark(Dc& dc, PageState& state) {
 }  // namespace
 
 void DrawSocialAdvice(Dc& dc, PageState& state) {
-  const bool belowCeiling = state.scores.wTwoYear < kCeilingW;
+  const bool belowCeiling = state.scores.wTwoYear < state.scores.rules->ceilings.w;
   const bool shortfall = belowCeiling && AccountantShortfall(state.scores) > 0;
   state.sheetCount = shortfall ? 2 : 1;
   // On paper each sheet draws its own part; on screen the parts follow.

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "advice/advice_formats.h"
+#include "advice/what_if.h"
 #include "platform/cp932.h"
 #include "scoring/staff_social_scores.h"
 
@@ -22,11 +23,13 @@ std::int32_t GroupScore(SocialGroup group, const SocialItems& social, const Scor
                         const ScoreSheet& s) {
   switch (group) {
     case SocialGroup::Welfare:
-      return CalcW1(social);
+      return CalcW1(*s.rules, social);
     case SocialGroup::Disaster:
-      return CalcW3(social);
+      return CalcW3(*s.rules, social);
     case SocialGroup::Audit:
-      return CalcW5(social, s.totals.twoYearAverage, in.accountantCount, in.bookkeeperCount).score;
+      return CalcW5(*s.rules, social, s.totals.twoYearAverage, in.accountantCount,
+                    in.bookkeeperCount)
+          .score;
   }
   return 0;
 }
@@ -38,7 +41,7 @@ std::int32_t AccountantPoints(const ScoreInputs& in, const ScoreSheet& s, std::i
   noAudit.internalAudit = kNo;
   noAudit.accountingAdvisor = kNo;
   noAudit.accountingAuditor = kNo;
-  return CalcW5(noAudit, s.totals.twoYearAverage, accountants, bookkeepers).score;
+  return CalcW5(*s.rules, noAudit, s.totals.twoYearAverage, accountants, bookkeepers).score;
 }
 
 }  // namespace
@@ -82,12 +85,15 @@ std::vector<SocialItemProposal> ProposeSocialItems(const ScoreInputs& in, const 
     const SocialItemEntry& entry = kProposableItems[i];
     SocialItems changed = in.social;
     changed.*entry.field = kYes;
-    const std::int32_t w1 = CalcW1(changed);
-    const std::int32_t w3 = CalcW3(changed);
-    const std::int32_t w5 =
-        CalcW5(changed, s.totals.twoYearAverage, in.accountantCount, in.bookkeeperCount).score;
-    const std::int32_t w = CalcW(w1, s.w2, w3, s.w4, w5, s.w6);
-    const double deltaP = (static_cast<double>(w) - s.wTwoYear) * kWeightW;
+    const Rules& rules = *s.rules;
+    SocialScores parts = WParts(s, s.w5TwoYear);
+    parts.w1 = CalcW1(rules, changed);
+    parts.w3 = CalcW3(rules, changed);
+    parts.w5 =
+        CalcW5(rules, changed, s.totals.twoYearAverage, in.accountantCount, in.bookkeeperCount)
+            .score;
+    const std::int32_t w = CalcW(rules, parts);
+    const double deltaP = DeltaP(rules, {.w = std::int64_t{w} - s.wTwoYear});
     if (deltaP <= 0) continue;
     proposals.push_back({i, GroupScore(entry.group, in.social, in, s),
                          GroupScore(entry.group, changed, in, s), s.wTwoYear, w, deltaP});
@@ -108,16 +114,17 @@ std::vector<AccountantProposal> ProposeAccountants(const ScoreInputs& in, const 
     const bool accountant = entry.kind == AccountantKind::Accountant;
     AccountantProposal p;
     p.kind = k;
-    p.extra = Saturate((shortfall + entry.value - 1) / entry.value);
+    const std::int64_t value = s.rules->social.*entry.value;
+    p.extra = Saturate((shortfall + value - 1) / value);
     p.countNow = accountant ? in.accountantCount : in.bookkeeperCount;
     p.countAfter = Saturate(std::int64_t{p.countNow} + p.extra);
     const std::int32_t accountants = accountant ? p.countAfter : in.accountantCount;
     const std::int32_t bookkeepers = accountant ? in.bookkeeperCount : p.countAfter;
-    const std::int32_t w5 =
-        CalcW5(in.social, s.totals.twoYearAverage, accountants, bookkeepers).score;
+    const TableScore w5 =
+        CalcW5(*s.rules, in.social, s.totals.twoYearAverage, accountants, bookkeepers);
     p.wNow = s.wTwoYear;
-    p.wAfter = CalcW(s.w1, s.w2, s.w3, s.w4, w5, s.w6);
-    p.deltaP = (static_cast<double>(p.wAfter) - p.wNow) * kWeightW;
+    p.wAfter = CalcW(*s.rules, WParts(s, w5));
+    p.deltaP = DeltaP(*s.rules, {.w = std::int64_t{p.wAfter} - p.wNow});
     if (p.deltaP <= 0) continue;
     p.pointsNow = AccountantPoints(in, s, in.accountantCount, in.bookkeeperCount);
     p.pointsAfter = AccountantPoints(in, s, accountants, bookkeepers);

@@ -78,14 +78,16 @@ enum class AccountantKind { Accountant, Bookkeeper };
 
 struct AccountantKindEntry {
   AccountantKind kind;
-  std::string_view title;    // UTF-8: the lead's subject
-  std::string_view rowName;  // UTF-8: the table's first row
-  int value;                 // accountant value one person adds
+  std::string_view title;             // UTF-8: the lead's subject
+  std::string_view rowName;           // UTF-8: the table's first row
+  std::int32_t SocialPoints::*value;  // accountant value one person adds, in the rules
 };
 
 inline constexpr std::array<AccountantKindEntry, 2> kAccountantKinds{{
-    {AccountantKind::Accountant, "公認会計士等", "公認会計士等の数", 10},
-    {AccountantKind::Bookkeeper, "二級登録経理試験合格者", "二級登録経理試験合格者の数", 4},
+    {AccountantKind::Accountant, "公認会計士等", "公認会計士等の数",
+     &SocialPoints::accountantWeight},
+    {AccountantKind::Bookkeeper, "二級登録経理試験合格者", "二級登録経理試験合格者の数",
+     &SocialPoints::bookkeeperWeight},
 }};
 
 struct AccountantProposal {

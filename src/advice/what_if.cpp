@@ -16,8 +16,8 @@ WhatIf StartWhatIf(const ScoreSheet& sheet) {
 }
 
 void FinishYWhatIf(WhatIf& w, const ScoreSheet& sheet) {
-  w.whatIfY = CalcY(w.whatIfIndicators);
-  w.deltaP = DeltaP({.y = std::int64_t{w.whatIfY} - sheet.y});
+  w.whatIfY = CalcY(*sheet.rules, w.whatIfIndicators);
+  w.deltaP = DeltaP(*sheet.rules, {.y = std::int64_t{w.whatIfY} - sheet.y});
 }
 
 }  // namespace ktr

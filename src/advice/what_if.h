@@ -27,8 +27,8 @@ struct WhatIf {
   int adviceShown = -1;           // 0 once a page has drawn its first block
 };
 
-// The weights of P (CalcP) applied to increases of the partial scores. P
-// itself is never recomputed by the advice, only its increase.
+// The weights of P in the rules applied to increases of the partial scores.
+// P itself is never recomputed by the advice, only its increase.
 struct PartialScoreIncrease {
   std::int64_t x1 = 0;
   std::int64_t x2 = 0;
@@ -36,38 +36,13 @@ struct PartialScoreIncrease {
   std::int64_t z = 0;
   std::int64_t w = 0;
 };
-// The weights (kWeightX1 …) and the ceilings below which an advice is
-// attempted (kCeilingX1 …) are those of advice_formats.h.
-constexpr double DeltaP(const PartialScoreIncrease& d) {
-  return static_cast<double>(d.x1) * kWeightX1 + static_cast<double>(d.x2) * kWeightX2 +
-         static_cast<double>(d.y) * kWeightY + static_cast<double>(d.z) * kWeightZ +
-         static_cast<double>(d.w) * kWeightW;
+// The ceilings below which an advice is attempted are the rules' too.
+constexpr double DeltaP(const Rules& rules, const PartialScoreIncrease& d) {
+  const PWeights& k = rules.p;
+  return static_cast<double>(d.x1) * PWeight(k.x1) + static_cast<double>(d.x2) * PWeight(k.x2) +
+         static_cast<double>(d.y) * PWeight(k.y) + static_cast<double>(d.z) * PWeight(k.z) +
+         static_cast<double>(d.w) * PWeight(k.w);
 }
-
-// For x1 (net interest) and x2 (debt turnover) a smaller value is better, so
-// their upper limit is their worst value; for the others it is the best.
-inline constexpr std::array<bool, kIndicatorCount> kSmallerIsBetter{true,  true,  false, false,
-                                                                    false, false, false, false};
-constexpr double WorstIndicatorValue(int i) {
-  const auto k = static_cast<std::size_t>(i);
-  return kSmallerIsBetter[k] ? kIndicatorUpper[k] : kIndicatorLower[k];
-}
-constexpr double BestIndicatorValue(int i) {
-  const auto k = static_cast<std::size_t>(i);
-  return kSmallerIsBetter[k] ? kIndicatorLower[k] : kIndicatorUpper[k];
-}
-
-// Indices into the indicator arrays.
-enum IndicatorIndex : int {
-  kNetInterestRatio = 0,
-  kDebtTurnoverPeriod = 1,
-  kGrossProfitToCapital = 2,
-  kOrdinaryProfitToSales = 3,
-  kEquityToFixedAssets = 4,
-  kEquityRatio = 5,
-  kOperatingCashFlow = 6,
-  kRetainedEarnings = 7,
-};
 
 // trunc(base × percent / 100 + 0.5), the money a percentage of an amount
 // stands for; 64 bits wide, saturating far beyond any real amount.

@@ -29,7 +29,7 @@ CompletedWorkAdvice SimulateScaleIncrease(const ScoreInputs& in, const ScoreShee
   r.combination = ws.bestCombination;
   if (!IsCombination(r.combination)) return r;
   const Combination& c = CombinationOf(r.combination);
-  r.attempted = ws.X1(c.years).score < kCeilingX1;
+  r.attempted = ws.X1(c.years).score < sheet.rules->ceilings.x1;
   if (!r.attempted) return r;
   r.whatIf = SimulateCompletedWork(in, sheet, c.years, EquityOf(in, c), workType);
   r.shown = r.whatIf.requiredAmount > 0 && r.whatIf.deltaP > 0;
@@ -38,7 +38,7 @@ CompletedWorkAdvice SimulateScaleIncrease(const ScoreInputs& in, const ScoreShee
 
 int ScaleAdviceSheetCount(const ScoreSheet& sheet, int workType) {
   const int c = ScoresOf(sheet, workType).bestCombination;
-  return IsCombination(c) && sheet.X2(c) < kCeilingX2 ? 2 : 1;
+  return IsCombination(c) && sheet.X2(c) < sheet.rules->ceilings.x2 ? 2 : 1;
 }
 
 EquityScaleAdvice SimulateEquityScale(const ScoreInputs& in, const ScoreSheet& sheet,
@@ -49,11 +49,12 @@ EquityScaleAdvice SimulateEquityScale(const ScoreInputs& in, const ScoreSheet& s
   const Combination& c = CombinationOf(r.combination);
   r.averaged = c.equity == EquityBasis::TwoPeriodAverage;
   r.currentAverageEquity = in.averageEquity;
-  r.currentEquityScore = CalcX21(EquityOf(in, c));
+  const Rules& rules = *sheet.rules;
+  r.currentEquityScore = CalcX21(rules, EquityOf(in, c));
   r.currentX2 = sheet.X2(r.combination);
   // At the top row there is no next one; below the table the lowest row, at 0, is next.
   const std::int64_t next = r.currentEquityScore.nextStep.value_or(0);
-  r.attempted = r.currentX2 < kCeilingX2 && r.currentEquityScore.nextStep != 0;
+  r.attempted = r.currentX2 < rules.ceilings.x2 && r.currentEquityScore.nextStep != 0;
   if (!r.attempted) return r;
 
   r.requiredEquity = r.averaged ? 2 * next - in.equityPrior1 : next;
@@ -63,14 +64,14 @@ EquityScaleAdvice SimulateEquityScale(const ScoreInputs& in, const ScoreSheet& s
   r.newAverageEquity =
       RoundHalfUpInt32(static_cast<double>(r.requiredEquity + in.equityPrior1) * 0.5);
   r.newEquityScore =
-      CalcX21(r.averaged ? r.newAverageEquity : SaturateInt32(r.requiredEquity)).score;
-  r.newX2 = CalcX2(r.newEquityScore, sheet.profitScore);
+      CalcX21(rules, r.averaged ? r.newAverageEquity : SaturateInt32(r.requiredEquity)).score;
+  r.newX2 = CalcX2(rules, r.newEquityScore, sheet.profitScore);
   r.newTotalCapital = in.totalCapitalBase + r.increase;
 
   // Y moves as on the equity page: the raised equity with assets grown by a.
   r.whatIf = EquityIncreaseWhatIf(in, sheet, r.increase);
-  r.whatIf.deltaP = DeltaP(
-      {.x2 = std::int64_t{r.newX2} - r.currentX2, .y = std::int64_t{r.whatIf.whatIfY} - sheet.y});
+  r.whatIf.deltaP = DeltaP(rules, {.x2 = std::int64_t{r.newX2} - r.currentX2,
+                                   .y = std::int64_t{r.whatIf.whatIfY} - sheet.y});
   r.shown = r.increase > 0 && r.whatIf.deltaP > 0;
   return r;
 }
@@ -83,7 +84,8 @@ StaffAdvice SimulateStaff(const ScoreInputs& in, const ScoreSheet& sheet, int wo
   r.staffValue = ws.staffValue;
   r.primeAverage = two ? ws.primeTwoYearAverage : ws.primeThreeYearAverage;
   r.z = two ? ws.zTwoYear : ws.zThreeYear;
-  if (r.z.score >= kCeilingZ || r.z.nextStep == 0) {
+  const Rules& rules = *sheet.rules;
+  if (r.z.score >= rules.ceilings.z || r.z.nextStep == 0) {
     r.outcome = StaffAdvice::Outcome::Appropriate;
     return r;
   }
@@ -95,13 +97,15 @@ StaffAdvice SimulateStaff(const ScoreInputs& in, const ScoreSheet& sheet, int wo
   for (std::size_t g = 0; g < kStaffGrades.size(); ++g) {
     const StaffGrade& grade = kStaffGrades[g];
     StaffProposal& p = r.proposals[g];
-    const std::int64_t extra = (shortfall + grade.weight - 1) / grade.weight;
+    const std::int64_t weight = rules.staff.*grade.weight;
+    const std::int64_t extra = (shortfall + weight - 1) / weight;
     p.extra = SaturateInt32(extra);
     p.currentCount = staff.*grade.count;
     p.newCount = SaturateInt32(std::int64_t{p.currentCount} + extra);
-    p.newZ = CalcZ(SaturateInt32(std::int64_t{r.staffValue} + extra * grade.weight), r.primeAverage)
-                 .score;
-    p.deltaP = DeltaP({.z = std::int64_t{p.newZ} - r.z.score});
+    p.newZ =
+        CalcZ(rules, SaturateInt32(std::int64_t{r.staffValue} + extra * weight), r.primeAverage)
+            .score;
+    p.deltaP = DeltaP(rules, {.z = std::int64_t{p.newZ} - r.z.score});
   }
   return r;
 }

@@ -50,13 +50,13 @@ int ScaleAdviceSheetCount(const ScoreSheet& sheet, int workType);
 // 4-k.2: more staff of one grade to close the shortfall to the next Z1 row.
 struct StaffGrade {
   std::string_view nameUtf8;
-  std::int32_t weight;  // its share of the staff value
+  std::int32_t StaffWeights::*weight;  // its share of the staff value, in the rules
   std::int32_t StaffCounts::*count;
 };
 inline constexpr std::array<StaffGrade, 3> kStaffGrades{{
-    {"一級", 5, &StaffCounts::grade1},
-    {"二級", 2, &StaffCounts::grade2},
-    {"その他", 1, &StaffCounts::other},
+    {"一級", &StaffWeights::grade1, &StaffCounts::grade1},
+    {"二級", &StaffWeights::grade2, &StaffCounts::grade2},
+    {"その他", &StaffWeights::other, &StaffCounts::other},
 }};
 
 struct StaffProposal {

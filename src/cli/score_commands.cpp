@@ -93,7 +93,7 @@ int ScoresCommand(Args& args) {
   if (!record) return kExitError;
   ScoreInputs in;
   ScoreSheet sheet;
-  RecomputeScores(*record, in, sheet);
+  RecomputeScores(*record, DocumentRules(*record), in, sheet);
   std::cout << SheetJson(in, sheet).dump(2) << std::endl;
   return kExitOk;
 }

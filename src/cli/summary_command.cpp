@@ -70,7 +70,7 @@ int SummaryCommand(Args& args) {
     if (!record) return kExitError;
     ScoreInputs in;
     ScoreSheet sheet;
-    RecomputeScores(*record, in, sheet);
+    RecomputeScores(*record, DocumentRules(*record), in, sheet);
     const std::string company = Cp932ToUtf8Lossy(record->companyName);
     for (int slot = 0; slot < kWorkTypeCount; ++slot) {
       if (!record->workTypeEntered[static_cast<std::size_t>(slot)]) continue;

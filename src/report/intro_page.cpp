@@ -100,8 +100,9 @@ void DrawIntroPage(Dc& dc, PageState& state) {
   DrawBox(dc, xt - 100, y0 - 50, titleWidth - 60, yt - y0, 30, kRed);
   yt += Trunc(-70 * sy);
   PutText(dc, "", 120, 0, 0, FaceMincho, TextMode::Measure);
-  PutText(dc, Sjis("平成20年改正審査対応版"), 120, xt + titleWidth - 11 * dc.charCellWidth, yt,
-          FaceMincho, TextMode::Draw);
+  const std::string edition(state.scores.rules->editionLabel);
+  PutText(dc, Sjis(edition.c_str()), 120, xt + titleWidth - 11 * dc.charCellWidth, yt, FaceMincho,
+          TextMode::Draw);
 
   // The services, under the picture.
   int y = y0 + pictureHeight - 200;

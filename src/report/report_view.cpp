@@ -75,7 +75,8 @@ void ReportView::OnDraw(Dc& dc, int sheet) {
 }
 
 void ReportView::RecomputeScores() {
-  ktr::RecomputeScores(*state_.record, state_.inputs, state_.scores);
+  const Rules& rules = rules_ != nullptr ? *rules_ : DocumentRules(*state_.record);
+  ktr::RecomputeScores(*state_.record, rules, state_.inputs, state_.scores);
   // The advice pages are offered for the work types the scoring found.
   const auto& listed = state_.scores.adviceWorkTypes;
   state_.adviceWorkTypes.assign(listed.begin(), listed.begin() + state_.scores.adviceWorkTypeCount);

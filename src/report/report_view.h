@@ -24,6 +24,10 @@ class ReportView {
   // draws as an empty record.
   void SetRecord(const CInputData* record);
 
+  // Scores under these rules instead of the document's own; nullptr
+  // returns to the document's.
+  void SetRulesOverride(const Rules* rules) { rules_ = rules; }
+
   // Draws the current page; sheet is the sheet being printed (1-based) and
   // is 1 on screen.
   void OnDraw(Dc& dc, int sheet = 1);
@@ -71,6 +75,7 @@ class ReportView {
   void DrawPage(Dc& dc);
 
   const CInputData* record_ = nullptr;
+  const Rules* rules_ = nullptr;
   int currentPage_ = kPageIntro;
   int posAdjustX_ = 0;
   int posAdjustY_ = 0;

@@ -128,7 +128,7 @@ struct Heading {
 constexpr int kVerticalStep = 2 * -62;
 
 constexpr std::array<Heading, 18> kHeadings{{
-    {"総合評点", 9 * p, -r, 0, 0, "P = 0.25X1 + 0.15X2 + 0.20Y + 0.25Z + 0.15W", 5 * p, 0},
+    {"総合評点", 9 * p, -r, 0, 0},  // followed by the rules' formula line
     {"（金額単位：千円）", 10890 - 15 * p, -r, 0, 0},
     {"建設工事の種類", -3 * p + hp, -234, 2 * p / 5 + p, 0},
     {"総合評定値", 9 * p + hp / 2, -135, 0, 0, "（Ｐ）", 3 * p / 2, r},
@@ -173,6 +173,9 @@ void DrawColumnHeadings(Dc& dc, const PageState& state) {
     PutHeading(dc, h.text, x, y, h.step, size);
     if (h.second) PutHeading(dc, h.second, x + h.secondDx, y + h.secondDy, 0, size);
   }
+  const std::string formula = FormulaLine(*state.scores.rules);
+  PutHeading(dc, formula.c_str(), L + kHeadings[0].dx + 5 * p, T + kHeadings[0].dy, 0,
+             state.sizes.table + kHeadings[0].sizeDelta);
   // 許可区分 stands upright in the narrow first column, in the small size.
   const std::string& permit = Sjis("許可区分");
   int y = T + d;

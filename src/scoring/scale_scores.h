@@ -1,5 +1,5 @@
 // The scale scores X1 (completed work) and X2 (equity and profit), the
-// averages they are read from, and the overall score P.
+// averages they are read from, and the overall score P, under a rule set.
 #pragma once
 
 #include <array>
@@ -10,31 +10,34 @@
 
 namespace ktr {
 
-// trunc((a + b) × 0.5 + 0.5): the two-year average, and the older average of
-// the previous two periods.
+struct Rules;
+
+// The two-year average, rounded half up to a whole thousand yen; also the
+// older average of the previous two periods.
 std::int32_t TwoPeriodAverage(std::int32_t a, std::int32_t b);
-// trunc((2 × olderAverage + current) / 3 + 0.5): built from the rounded older
-// average, not from the raw three-period sum.
-std::int32_t ThreeYearAverage(std::int32_t current, std::int32_t olderAverage);
+// The three-year average as the rules form it (see AverageForm).
+std::int32_t ThreeYearAverage(const Rules& rules, std::int32_t current, std::int32_t prior1,
+                              std::int32_t prior2);
 
 // X1 of an average completed-work amount (thousand yen). NextStep: the
 // amount where the next higher row starts.
-TableScore CalcX1(std::int32_t averageCompletedWork);
+TableScore CalcX1(const Rules& rules, std::int32_t averageCompletedWork);
 
 // X21 of an equity amount (thousand yen). NextStep: the equity where the
 // next higher row starts.
-TableScore CalcX21(std::int32_t equity);
+TableScore CalcX21(const Rules& rules, std::int32_t equity);
 
 // X22 of the mean of two periods' operating profit plus depreciation.
-std::int32_t CalcX22(std::int64_t operatingProfitCurrent, std::int64_t operatingProfitPrevious,
-                     std::int64_t depreciationCurrent, std::int64_t depreciationPrevious);
+std::int32_t CalcX22(const Rules& rules, std::int64_t operatingProfitCurrent,
+                     std::int64_t operatingProfitPrevious, std::int64_t depreciationCurrent,
+                     std::int64_t depreciationPrevious);
 
-// (X21 + X22) / 2 within 454..2280.
-std::int32_t CalcX2(std::int32_t x21, std::int32_t x22);
+// (X21 + X22) / 2 within the rules' bounds.
+std::int32_t CalcX2(const Rules& rules, std::int32_t x21, std::int32_t x22);
 
-// P = 0.25 X1 + 0.15 X2 + 0.2 Y + 0.25 Z + 0.15 W, rounded half up.
-std::int32_t CalcP(std::int32_t x1, std::int32_t x2, std::int32_t y, std::int32_t z,
-                   std::int32_t w);
+// P: the weighted sum in exact hundredths, rounded half up.
+std::int32_t CalcP(const Rules& rules, std::int32_t x1, std::int32_t x2, std::int32_t y,
+                   std::int32_t z, std::int32_t w);
 
 // The four trial-calculation tables 表１..表４: how completed work is
 // averaged and how equity is taken.

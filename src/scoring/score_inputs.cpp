@@ -25,6 +25,40 @@ std::int64_t Increase(int periodsBack, const Items&... items) {
   return ((At(items, periodsBack) - At(items, periodsBack + 1)) + ...);
 }
 
+SocialItems TakeSocialItems(const CInputData& r) {
+  const RecordExtension& x = r.extension;
+  SocialItems s;
+  s.employmentInsurance = r.employmentInsurance;
+  s.healthPensionInsurance = r.healthPensionInsurance;
+  s.retirementMutualAid = r.retirementMutualAid;
+  s.retirementPlan = r.retirementPlan;
+  s.extraAccidentInsurance = r.extraAccidentInsurance;
+  s.disasterAgreement = r.disasterAgreement;
+  s.businessSuspension = r.businessSuspension;
+  s.instructionOrder = r.instructionOrder;
+  s.internalAudit = r.internalAudit;
+  s.accountingAdvisor = r.accountingAdvisor;
+  s.accountingAuditor = r.accountingAuditor;
+  s.insuranceSplit = x.insuranceSplit != 0;
+  s.healthInsurance = x.healthInsurance;
+  s.pensionInsurance = x.pensionInsurance;
+  s.technicalStaff = ParseIntText(x.technicalStaffCount);
+  s.youngStaff = ParseIntText(x.youngStaffCount);
+  s.newYoungStaff = ParseIntText(x.newYoungStaffCount);
+  s.knowledgePoints = ParseIntText(x.knowledgePoints);
+  s.workLifeBalance = x.workLifeBalance;
+  s.ccus = x.ccus;
+  s.selfDeclaration = x.selfDeclaration;
+  s.declarationDate = x.declarationDate;
+  s.baseDate = x.baseDate;
+  s.rehabilitation = x.rehabilitation != 0;
+  s.machineCount = ParseIntText(x.machineCount);
+  s.iso9001 = x.iso9001 != 0;
+  s.iso14001 = x.iso14001 != 0;
+  s.ecoAction21 = x.ecoAction21 != 0;
+  return s;
+}
+
 }  // namespace
 
 void DeriveFlows(ScoreInputs& in) {
@@ -83,10 +117,7 @@ ScoreInputs TakeScoreInputs(const CInputData& r) {
       Parse3(r.doubtfulAllowanceBase, r.doubtfulAllowancePrior1, r.doubtfulAllowancePrior2);
   DeriveFlows(in);
 
-  in.social = {r.employmentInsurance, r.healthPensionInsurance, r.retirementMutualAid,
-               r.retirementPlan,      r.extraAccidentInsurance, r.disasterAgreement,
-               r.businessSuspension,  r.instructionOrder,       r.internalAudit,
-               r.accountingAdvisor,   r.accountingAuditor};
+  in.social = TakeSocialItems(r);
   in.yearsInBusiness = ParseIntText(r.yearsInBusiness);
   in.accountantCount = ParseIntText(r.accountantCount);
   in.bookkeeperCount = ParseIntText(r.bookkeeperCount);
@@ -103,9 +134,9 @@ ScoreInputs TakeScoreInputs(const CInputData& r) {
     t.primeWorkBase = ParseIntText(r.primeWorkBase[w]);
     t.primeWorkPrior1 = ParseIntText(r.primeWorkPrior1[w]);
     t.primeWorkPrior2 = ParseIntText(r.primeWorkPrior2[w]);
-    t.staff = {ParseIntText(r.staffGrade1[w]), ParseIntText(r.staffGrade1Lecture[w]),
+    t.staff = {ParseIntText(r.staffGrade1[w]),      ParseIntText(r.staffGrade1Lecture[w]),
                ParseIntText(r.staffCoreSkilled[w]), ParseIntText(r.staffGrade2[w]),
-               ParseIntText(r.staffOther[w])};
+               ParseIntText(r.staffOther[w]),       ParseIntText(r.extension.staffAssistant[w])};
   }
   return in;
 }

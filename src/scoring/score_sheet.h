@@ -8,6 +8,7 @@
 
 #include "data/input_data.h"
 #include "scoring/indicators.h"
+#include "scoring/rules.h"
 #include "scoring/scale_scores.h"
 #include "scoring/score_inputs.h"
 
@@ -51,6 +52,9 @@ struct WorkTypeTotals {
 };
 
 struct ScoreSheet {
+  // The rules the sheet was computed under; what-ifs and pages read them here.
+  const Rules* rules = &Rules2008();
+
   std::array<double, kIndicatorCount> indicators{};
   std::int32_t y = 0;
 
@@ -60,7 +64,7 @@ struct ScoreSheet {
   std::int32_t x2BaseDate = 0;
   std::int32_t x2Average = 0;
 
-  std::int32_t w1 = 0, w2 = 0, w3 = 0, w4 = 0, w6 = 0;
+  std::int32_t w1 = 0, w2 = 0, w3 = 0, w4 = 0, w6 = 0, w7 = 0, w8 = 0;
   TableScore w5TwoYear;    // with the total of the two-year averages
   TableScore w5ThreeYear;  // with the total of the three-year averages
   std::int32_t wTwoYear = 0;
@@ -87,11 +91,19 @@ struct ScoreSheet {
   }
 };
 
-// Fills the sheet from the snapshot. Work types that are not entered keep the
-// averages and staff value the sheet already held (their P still follows).
-void RecomputeScores(const ScoreInputs& in, ScoreSheet& sheet);
+// Fills the sheet from the snapshot under the rules. Work types that are not
+// entered keep the averages and staff value the sheet already held (their P
+// still follows).
+void RecomputeScores(const ScoreInputs& in, const Rules& rules, ScoreSheet& sheet);
 
 // Takes the snapshot of the record into `in`, then recomputes.
-void RecomputeScores(const CInputData& record, ScoreInputs& in, ScoreSheet& sheet);
+void RecomputeScores(const CInputData& record, const Rules& rules, ScoreInputs& in,
+                     ScoreSheet& sheet);
+
+// The rules the document says it is scored by.
+const Rules& DocumentRules(const CInputData& record);
+
+// The parts of W with the accountant points of the given total average.
+SocialScores WParts(const ScoreSheet& sheet, const TableScore& w5);
 
 }  // namespace ktr

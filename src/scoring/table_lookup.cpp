@@ -38,8 +38,10 @@ TableScore LookUpStaff(const StaffTable& t, std::int64_t s) {
   return {SaturateInt32(score), SaturateInt32(upper - s)};
 }
 
-TableScore LookUpAccountantPoints(std::int64_t size, std::int64_t v) {
-  const auto& row = *std::find_if(kAccountantTable.begin(), kAccountantTable.end(),
+TableScore LookUpAccountantPoints(std::span<const AccountantRow> table, std::int64_t size,
+                                  std::int64_t v) {
+  // The last row starts at kSmallestSize, so every size finds one.
+  const auto& row = *std::find_if(table.begin(), table.end(),
                                   [&](const AccountantRow& r) { return size >= r.sizeFrom; });
   for (int i = 0; i < row.levelCount; ++i) {
     if (v >= row.levels[i].from) {

@@ -34,7 +34,8 @@ TableScore LookUpStaff(const StaffTable& table, std::int64_t staffValue);
 
 // size d in 100 million yen; NextStep: the accountant value still missing to
 // reach the next level; 0 at the highest.
-TableScore LookUpAccountantPoints(std::int64_t size, std::int64_t accountantValue);
+TableScore LookUpAccountantPoints(std::span<const AccountantRow> table, std::int64_t size,
+                                  std::int64_t accountantValue);
 
 // Points of the first band whose lower bound b reaches; 0 below the last.
 std::int32_t LookUpBand(std::span<const Band> bands, double b);

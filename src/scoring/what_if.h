@@ -17,7 +17,7 @@ struct CompletedWorkWhatIf {
   std::int32_t newAverage = 0;
   std::int32_t newX1 = 0;
   std::int64_t newSales = 0;
-  std::int32_t profitRate = 3;  // percent of the extra sales taken as extra profit
+  std::int32_t profitRate = 0;  // percent of the extra sales taken as extra profit (the rules')
   std::int64_t profitIncrease = 0;
   std::int64_t newTotalAverage = 0;
   std::array<double, kIndicatorCount> indicators{};
@@ -25,10 +25,11 @@ struct CompletedWorkWhatIf {
   std::int32_t newX2 = 0;
   TableScore newW5;
   std::int32_t newW = 0;
-  double x1Term = 0;  // 0.25 × ΔX1
-  double x2Term = 0;  // 0.15 × ΔX2
-  double yTerm = 0;   // 0.2 × ΔY
-  double wTerm = 0;   // 0.15 × ΔW
+  // Each score's increase times its weight in P.
+  double x1Term = 0;
+  double x2Term = 0;
+  double yTerm = 0;
+  double wTerm = 0;
   double deltaP = 0;  // the sum of the four terms; Z does not change
 };
 

@@ -41,7 +41,7 @@ inline PageState StateFor(const CInputData& record) {
   PageState state;
   state.record = &record;
   state.layout = MakeLayoutValues(0, 0);
-  RecomputeScores(record, state.inputs, state.scores);
+  RecomputeScores(record, Rules2008(), state.inputs, state.scores);
   return state;
 }
 

@@ -282,8 +282,8 @@ TEST(BusinessWhatIf, ExtremeAmountsStayWithinTheirRanges) {
     const auto inRange = [](bool evaluated, const WhatIf& w) {
       if (!evaluated) return;
       for (int i = 0; i < kIndicatorCount; ++i) {
-        EXPECT_GE(w.whatIfIndicators[i], kIndicatorLower[i]);
-        EXPECT_LE(w.whatIfIndicators[i], kIndicatorUpper[i]);
+        EXPECT_GE(w.whatIfIndicators[i], Rules2008().indicatorLower[i]);
+        EXPECT_LE(w.whatIfIndicators[i], Rules2008().indicatorUpper[i]);
       }
     };
     const ProfitabilityAdvice profit = SimulateProfitability(in, sheet);

@@ -55,7 +55,7 @@ inline void EnterWorkType(ScoreInputs& in, int slot, std::int32_t base, std::int
 
 inline ScoreSheet Scores(const ScoreInputs& in) {
   ScoreSheet sheet;
-  RecomputeScores(in, sheet);
+  RecomputeScores(in, Rules2008(), sheet);
   return sheet;
 }
 

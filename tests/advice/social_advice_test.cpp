@@ -35,7 +35,7 @@ class SocialAdviceTest : public ::testing::Test {
     state.layout = MakeLayoutValues(0, 0);
     state.pageId = 11;
   }
-  void Recompute() { RecomputeScores(state.inputs, state.scores); }
+  void Recompute() { RecomputeScores(state.inputs, Rules2008(), state.scores); }
   const RecordingDc& Draw(bool printing = false, int sheet = 1) {
     dc = RecordingDc(printing);
     state.textFrame.Reset();
@@ -152,7 +152,7 @@ TEST_F(SocialAdviceTest, EveryItemInPlaceLeavesTheHeadingAndTheClosingRemark) {
   state.inputs.social = AllInPlace();
   state.inputs.accountantCount = 2;  // value 20: the top level at the smallest size
   Recompute();
-  ASSERT_LT(state.scores.wTwoYear, kCeilingW);
+  ASSERT_LT(state.scores.wTwoYear, Rules2008().ceilings.w);
   ASSERT_EQ(AccountantShortfall(state.scores), 0);
   Draw();
   EXPECT_TRUE(Shows(dc, "社会性の評点Ｗについて、  ランクをもう少しあげるために"));
@@ -165,7 +165,7 @@ TEST_F(SocialAdviceTest, EveryItemInPlaceLeavesTheHeadingAndTheClosingRemark) {
 }
 
 TEST_F(SocialAdviceTest, AtTheCeilingOnlyTheAppropriateMessageShows) {
-  state.scores.wTwoYear = kCeilingW;
+  state.scores.wTwoYear = Rules2008().ceilings.w;
   state.scores.w5TwoYear.nextStep = 10;
   Draw();
   EXPECT_TRUE(Shows(dc, "２．社会性等に関するアドバイス"));
@@ -198,7 +198,7 @@ TEST_F(SocialAdviceTest, ItemBlockNamesTheItemItsGroupScoreAndW) {
     s.extraAccidentInsurance = Y;
     return s;
   }();
-  const std::int32_t rise = CalcW1(changed) - w1;
+  const std::int32_t rise = CalcW1(Rules2008(), changed) - w1;
   EXPECT_NE(dc.FindText(AmountText(rise) + S("点　　↑")), nullptr);
   EXPECT_NE(dc.FindText(AmountText(10 * rise) + S("点  　↑")), nullptr);
 }

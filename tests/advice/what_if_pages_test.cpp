@@ -38,7 +38,7 @@ class WhatIfPageTest : public ::testing::Test {
     state.record = &record;
     state.layout = MakeLayoutValues(0, 0);
     state.inputs = in;
-    RecomputeScores(in, state.scores);
+    RecomputeScores(in, Rules2008(), state.scores);
     state.adviceWorkTypes.assign(
         state.scores.adviceWorkTypes.begin(),
         state.scores.adviceWorkTypes.begin() + state.scores.adviceWorkTypeCount);

@@ -74,7 +74,7 @@ TEST(WhatIfRules, DeltaPWeighsEachPartialScoreLikeP) {
       {{.z = -8}, -2.0}, {{.w = 10}, 1.5}, {{.x1 = 4, .x2 = 20, .y = 5, .w = -10}, 3.5},
       {{}, 0.0},
   };
-  for (const Case& c : cases) EXPECT_DOUBLE_EQ(DeltaP(c.d), c.deltaP);
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(DeltaP(Rules2008(), c.d), c.deltaP);
 }
 
 TEST(WhatIfRules, PercentOfAnAmountRoundsHalfUpTowardZero) {
@@ -100,15 +100,15 @@ TEST(WhatIfRules, WorstAndBestEndsOfEachIndicator) {
   const double worst[] = {5.1, 18.0, 6.5, -8.5, -76.5, -68.6, -10.0, -3.0};
   const double best[] = {-0.3, 0.9, 63.6, 5.1, 350.0, 68.5, 15.0, 100.0};
   for (int i = 0; i < kIndicatorCount; ++i) {
-    EXPECT_EQ(WorstIndicatorValue(i), worst[i]) << i;
-    EXPECT_EQ(BestIndicatorValue(i), best[i]) << i;
+    EXPECT_EQ(WorstIndicatorValue(Rules2008(), Indicator(i)), worst[i]) << i;
+    EXPECT_EQ(BestIndicatorValue(Rules2008(), Indicator(i)), best[i]) << i;
   }
 }
 
 TEST(WhatIfRules, FinishingATrialComparesYWithTheSheet) {
   ScoreSheet sheet;
   sheet.indicators = {1.0, 6.0, 20.0, 2.0, 80.0, 25.0, 1.0, 1.0};
-  sheet.y = CalcY(sheet.indicators);
+  sheet.y = CalcY(Rules2008(), sheet.indicators);
   WhatIf w = StartWhatIf(sheet);
   EXPECT_EQ(w.whatIfIndicators, sheet.indicators);
   FinishYWhatIf(w, sheet);

@@ -72,9 +72,10 @@ TEST(ScaleWhatIf, EquityAimsAtTheNextRowOfTheEquityTheCombinationScores) {
     EXPECT_EQ(r.increase, c.required - c.base);
     if (r.averaged) {
       EXPECT_EQ(r.newAverageEquity, c.newAverage);
-      EXPECT_EQ(r.newEquityScore, CalcX21(c.newAverage).score);
+      EXPECT_EQ(r.newEquityScore, CalcX21(Rules2008(), c.newAverage).score);
     } else {
-      EXPECT_EQ(r.newEquityScore, CalcX21(static_cast<std::int32_t>(c.required)).score);
+      EXPECT_EQ(r.newEquityScore,
+                CalcX21(Rules2008(), static_cast<std::int32_t>(c.required)).score);
     }
     EXPECT_GT(r.newEquityScore, r.currentEquityScore.score);
     EXPECT_EQ(r.newTotalCapital, in.totalCapitalBase + r.increase);
@@ -124,8 +125,9 @@ TEST(StaffWhatIf, EachGradeClosesTheShortfallAlone) {
     EXPECT_EQ(p.extra, expected[g].extra);
     EXPECT_EQ(p.currentCount, expected[g].current);
     EXPECT_EQ(p.newCount, expected[g].after);
-    const std::int32_t value = 663 + expected[g].extra * kStaffGrades[g].weight;
-    EXPECT_EQ(p.newZ, CalcZ(value, r.primeAverage).score);
+    const std::int32_t value =
+        663 + expected[g].extra * (Rules2008().staff.*kStaffGrades[g].weight);
+    EXPECT_EQ(p.newZ, CalcZ(Rules2008(), value, r.primeAverage).score);
     EXPECT_GT(p.newZ, r.z.score);
     EXPECT_DOUBLE_EQ(p.deltaP, (p.newZ - r.z.score) * 0.25);
   }

@@ -13,12 +13,12 @@ namespace {
 
 TEST(Averages, RoundHalfUpFromTheRoundedOlderAverage) {
   EXPECT_EQ(TwoPeriodAverage(3, 4), 4);
-  EXPECT_EQ(TwoPeriodAverage(-3, -4), -3);                    // −3.5 + 0.5 truncates to −3
-  EXPECT_EQ(ThreeYearAverage(0, TwoPeriodAverage(1, 0)), 1);  // not (0 + 1 + 0) / 3
+  EXPECT_EQ(TwoPeriodAverage(-3, -4), -3);               // −3.5 + 0.5 truncates to −3
+  EXPECT_EQ(ThreeYearAverage(Rules2008(), 0, 1, 0), 1);  // not (0 + 1 + 0) / 3
   EXPECT_EQ(TwoPeriodAverage(kInt32Max, kInt32Max), kInt32Max);
   EXPECT_EQ(TwoPeriodAverage(kInt32Min, kInt32Min), kInt32Min + 1);
-  EXPECT_EQ(ThreeYearAverage(kInt32Max, kInt32Max), kInt32Max);
-  EXPECT_EQ(ThreeYearAverage(kInt32Min, kInt32Min), kInt32Min + 1);
+  EXPECT_EQ(ThreeYearAverage(Rules2008(), kInt32Max, kInt32Max, kInt32Max), kInt32Max);
+  EXPECT_EQ(ThreeYearAverage(Rules2008(), kInt32Min, kInt32Min, kInt32Min), kInt32Min + 2);
 }
 
 TEST(CalcP, WeightedSumRoundedHalfUp) {
@@ -31,10 +31,12 @@ TEST(CalcP, WeightedSumRoundedHalfUp) {
       {6, 0, 0, 0, 0, 2},   // 1.5 → 2
       {1, 0, 0, 0, 0, 0},   // 0.25
       {-2, 0, 0, 0, 0, 0},  // −0.5 + 0.5
+      // 871.50 exactly: summed in floating point it lands just below the half
+      {578, 1507, 612, 883, 1052, 872},
       {kInt32Max, kInt32Max, kInt32Max, kInt32Max, kInt32Max, kInt32Max},
       {kInt32Min, kInt32Min, kInt32Min, kInt32Min, kInt32Min, kInt32Min + 1},
   };
-  for (const auto& c : cases) EXPECT_EQ(CalcP(c.x1, c.x2, c.y, c.z, c.w), c.p) << c.x1;
+  for (const auto& c : cases) EXPECT_EQ(CalcP(Rules2008(), c.x1, c.x2, c.y, c.z, c.w), c.p) << c.x1;
 }
 
 // A company entered as the dialogs leave the texts: digit groups, and a
@@ -104,7 +106,7 @@ class WholeRecord : public ::testing::Test {
     r.primeWorkPrior2[w] = prime[2];
   }
 
-  void Recompute() { RecomputeScores(r, in, sheet); }
+  void Recompute() { RecomputeScores(r, Rules2008(), in, sheet); }
 
   CInputData r;
   ScoreInputs in;
@@ -170,8 +172,8 @@ TEST_F(WholeRecord, WorkTypesTotalsAndSocialScore) {
   for (int c = 0; c < kCombinationCount; ++c) {
     const bool two = kCombinations[static_cast<std::size_t>(c)].years == AveragingYears::Two;
     EXPECT_EQ(civil.p[static_cast<std::size_t>(c)],
-              CalcP((two ? civil.x1TwoYear : civil.x1ThreeYear).score, sheet.X2(c), sheet.y,
-                    (two ? civil.zTwoYear : civil.zThreeYear).score, sheet.W(c)));
+              CalcP(Rules2008(), (two ? civil.x1TwoYear : civil.x1ThreeYear).score, sheet.X2(c),
+                    sheet.y, (two ? civil.zTwoYear : civil.zThreeYear).score, sheet.W(c)));
   }
   EXPECT_EQ(civil.bestCombination, 0);
   EXPECT_EQ(civil.bestP, 843);
@@ -274,7 +276,7 @@ TEST(ExtremeRecord, EveryAmountAtALimit) {
     }
     ScoreInputs in;
     ScoreSheet sheet;
-    RecomputeScores(r, in, sheet);
+    RecomputeScores(r, Rules2008(), in, sheet);
     SCOPED_TRACE(text);
     EXPECT_GE(sheet.y, -207);
     EXPECT_LE(sheet.y, 1595);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "scoring/arithmetic.h"
+#include "scoring/rules.h"
 #include "scoring/staff_social_scores.h"
 
 namespace ktr {
@@ -27,7 +28,7 @@ TEST(CalcW1, WelfareItems) {
       {{N, Y, Y, N, N, N, N, N, N, N, N}, -15},
       {{Y, N, N, Y, Y, N, N, N, N, N, N}, 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(CalcW1(c.s), c.w1);
+  for (const auto& c : cases) EXPECT_EQ(CalcW1(Rules2008(), c.s), c.w1);
 }
 
 TEST(CalcW2, YearsInBusiness) {
@@ -35,19 +36,20 @@ TEST(CalcW2, YearsInBusiness) {
       {kInt32Min, 0}, {-3, 0},  {0, 0},   {5, 0},   {6, 2},
       {20, 30},       {34, 58}, {35, 60}, {99, 60}, {kInt32Max, 60},
   };
-  for (const auto& [years, w2] : cases) EXPECT_EQ(CalcW2(years), w2) << years;
+  for (const auto& [years, w2] : cases)
+    EXPECT_EQ(CalcW2(Rules2008(), SocialItems{}, years), w2) << years;
 }
 
 TEST(CalcW3W4, AgreementAndDispositions) {
   SocialItems s = AllNo();
-  EXPECT_EQ(CalcW3(s), 0);
-  EXPECT_EQ(CalcW4(s), 0);
+  EXPECT_EQ(CalcW3(Rules2008(), s), 0);
+  EXPECT_EQ(CalcW4(Rules2008(), s), 0);
   s.disasterAgreement = Y;
   s.instructionOrder = Y;
-  EXPECT_EQ(CalcW3(s), 15);
-  EXPECT_EQ(CalcW4(s), -15);
+  EXPECT_EQ(CalcW3(Rules2008(), s), 15);
+  EXPECT_EQ(CalcW4(Rules2008(), s), -15);
   s.businessSuspension = Y;  // the suspension outweighs the order
-  EXPECT_EQ(CalcW4(s), -30);
+  EXPECT_EQ(CalcW4(Rules2008(), s), -30);
 }
 
 TEST(CalcW5, AuditLadder) {
@@ -62,7 +64,7 @@ TEST(CalcW5, AuditLadder) {
     s.internalAudit = c.internal;
     s.accountingAdvisor = c.advisor;
     s.accountingAuditor = c.auditor;
-    EXPECT_EQ(CalcW5(s, 0, 0, 0).score, c.points);
+    EXPECT_EQ(CalcW5(Rules2008(), s, 0, 0, 0).score, c.points);
   }
 }
 
@@ -92,7 +94,7 @@ TEST(CalcW5, AccountantPointsBySize) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.totalAverage) + " / " + std::to_string(c.accountants) + " / " +
                  std::to_string(c.bookkeepers));
-    EXPECT_EQ(CalcW5(AllNo(), c.totalAverage, c.accountants, c.bookkeepers),
+    EXPECT_EQ(CalcW5(Rules2008(), AllNo(), c.totalAverage, c.accountants, c.bookkeepers),
               (TableScore{c.points, c.next}));
   }
 }
@@ -104,28 +106,28 @@ TEST(AccountantTable, EachLevelHoldsUpToTheNext) {
       const Level& level = row.levels[static_cast<std::size_t>(i)];
       SCOPED_TRACE("size " + std::to_string(size) + " level " + std::to_string(level.from));
       const std::int32_t next = i == 0 ? 0 : row.levels[static_cast<std::size_t>(i) - 1].from;
-      EXPECT_EQ(LookUpAccountantPoints(size, level.from),
+      EXPECT_EQ(LookUpAccountantPoints(kAccountantTable, size, level.from),
                 (TableScore{level.points, i == 0 ? 0 : next - level.from}));
       if (i > 0) {
         // Just below the next level the points are still this level's.
-        EXPECT_EQ(LookUpAccountantPoints(size, next - 1).score, level.points);
+        EXPECT_EQ(LookUpAccountantPoints(kAccountantTable, size, next - 1).score, level.points);
       }
       const std::int32_t below =
           i + 1 < row.levelCount ? row.levels[static_cast<std::size_t>(i) + 1].points : 0;
-      EXPECT_EQ(LookUpAccountantPoints(size, level.from - 1).score, below);
+      EXPECT_EQ(LookUpAccountantPoints(kAccountantTable, size, level.from - 1).score, below);
     }
   }
 }
 
 TEST(CalcW6, ResearchCostNeedsAnAuditor) {
   SocialItems s = AllNo();
-  EXPECT_EQ(CalcW6(s, 100'000'000), 0);
+  EXPECT_EQ(CalcW6(Rules2008(), s, 100'000'000), 0);
   s.accountingAuditor = Y;
   const std::pair<double, std::int32_t> cases[] = {
       {100'000'000, 25}, {10'000'000, 25}, {9'999'999, 24}, {49'999, 0}, {50'000, 1}, {0, 0},
       {-50'000, 0},      {1'900'000, 20},  {1'899'999, 19},
   };
-  for (const auto& [cost, points] : cases) EXPECT_EQ(CalcW6(s, cost), points) << cost;
+  for (const auto& [cost, points] : cases) EXPECT_EQ(CalcW6(Rules2008(), s, cost), points) << cost;
 }
 
 TEST(ResearchBands, EveryBoundBelongsToItsBand) {
@@ -134,8 +136,8 @@ TEST(ResearchBands, EveryBoundBelongsToItsBand) {
   for (std::size_t i = 0; i < kResearchBands.size(); ++i) {
     const double cost = kResearchBands[i].from * 10'000;
     const std::int32_t below = i + 1 < kResearchBands.size() ? kResearchBands[i + 1].points : 0;
-    EXPECT_EQ(CalcW6(s, cost), kResearchBands[i].points) << cost;
-    EXPECT_EQ(CalcW6(s, cost - 1), below) << cost - 1;
+    EXPECT_EQ(CalcW6(Rules2008(), s, cost), kResearchBands[i].points) << cost;
+    EXPECT_EQ(CalcW6(Rules2008(), s, cost - 1), below) << cost - 1;
     if (i > 0) {
       EXPECT_EQ(kResearchBands[i].points + 1, kResearchBands[i - 1].points);
     }
@@ -143,19 +145,20 @@ TEST(ResearchBands, EveryBoundBelongsToItsBand) {
 }
 
 TEST(CalcW, TenTimesTheSumNeverNegative) {
-  EXPECT_EQ(CalcW(-60, 0, 0, 0, 0, 0), 0);  // all 無, no years, no accountants
-  EXPECT_EQ(CalcW(-60, 60, 0, 0, 0, 0), 0);
-  EXPECT_EQ(CalcW(45, 60, 15, 0, 30, 25), 1750);
-  EXPECT_EQ(CalcW(-60, 0, 0, -30, 0, 0), 0);
-  EXPECT_EQ(CalcW(-60, 2, 0, 0, 0, 59), 10);
+  EXPECT_EQ(CalcW(Rules2008(), {-60, 0, 0, 0, 0, 0}), 0);  // all 無, no years, no accountants
+  EXPECT_EQ(CalcW(Rules2008(), {-60, 60, 0, 0, 0, 0}), 0);
+  EXPECT_EQ(CalcW(Rules2008(), {45, 60, 15, 0, 30, 25}), 1750);
+  EXPECT_EQ(CalcW(Rules2008(), {-60, 0, 0, -30, 0, 0}), 0);
+  EXPECT_EQ(CalcW(Rules2008(), {-60, 2, 0, 0, 0, 59}), 10);
 }
 
 TEST(StaffValue, WeightedSumFormedWide) {
-  EXPECT_EQ(StaffValue({1, 1, 0, 0, 0}), 11);
-  EXPECT_EQ(StaffValue({1, 2, 3, 4, 5}), 5 + 12 + 9 + 8 + 5);
-  EXPECT_EQ(StaffValue({kInt32Max, kInt32Max, kInt32Max, kInt32Max, kInt32Max}), kInt32Max);
-  EXPECT_EQ(StaffValue({kInt32Min, 0, 0, 0, 0}), kInt32Min);
-  EXPECT_EQ(StaffValue({-1, 0, 0, 0, 0}), -5);
+  EXPECT_EQ(StaffValue(Rules2008(), {1, 1, 0, 0, 0}), 11);
+  EXPECT_EQ(StaffValue(Rules2008(), {1, 2, 3, 4, 5}), 5 + 12 + 9 + 8 + 5);
+  EXPECT_EQ(StaffValue(Rules2008(), {kInt32Max, kInt32Max, kInt32Max, kInt32Max, kInt32Max}),
+            kInt32Max);
+  EXPECT_EQ(StaffValue(Rules2008(), {kInt32Min, 0, 0, 0, 0}), kInt32Min);
+  EXPECT_EQ(StaffValue(Rules2008(), {-1, 0, 0, 0, 0}), -5);
 }
 
 }  // namespace

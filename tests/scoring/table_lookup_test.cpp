@@ -8,6 +8,7 @@
 #include <string>
 
 #include "scoring/arithmetic.h"
+#include "scoring/rules.h"
 #include "scoring/scale_scores.h"
 #include "scoring/staff_social_scores.h"
 
@@ -82,7 +83,7 @@ TEST(CalcX1, ScoresAndNextSteps) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.amount);
-    EXPECT_EQ(CalcX1(c.amount), (TableScore{c.score, c.next}));
+    EXPECT_EQ(CalcX1(Rules2008(), c.amount), (TableScore{c.score, c.next}));
   }
 }
 
@@ -101,7 +102,7 @@ TEST(CalcX21, ScoresAndNextSteps) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.amount);
-    EXPECT_EQ(CalcX21(c.amount), (TableScore{c.score, c.next}));
+    EXPECT_EQ(CalcX21(Rules2008(), c.amount), (TableScore{c.score, c.next}));
   }
 }
 
@@ -124,7 +125,7 @@ TEST(CalcX22, AveragesFourAmountsThenLooksUp) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.opCurrent);
-    EXPECT_EQ(CalcX22(c.opCurrent, c.opPrevious, c.depCurrent, c.depPrevious), c.x22);
+    EXPECT_EQ(CalcX22(Rules2008(), c.opCurrent, c.opPrevious, c.depCurrent, c.depPrevious), c.x22);
   }
 }
 
@@ -141,7 +142,8 @@ TEST(CalcX2, MeanWithinItsRange) {
       {kInt32Max, kInt32Max, 2280},
       {kInt32Min, kInt32Min, 454},
   };
-  for (const auto& c : cases) EXPECT_EQ(CalcX2(c.x21, c.x22), c.x2) << c.x21 << " " << c.x22;
+  for (const auto& c : cases)
+    EXPECT_EQ(CalcX2(Rules2008(), c.x21, c.x22), c.x2) << c.x21 << " " << c.x22;
 }
 
 std::int32_t TruncZ(std::int32_t z1, std::int32_t z2) {
@@ -170,7 +172,7 @@ TEST(CalcZ, StaffAndPrimeContractParts) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.staffValue) + " / " + std::to_string(c.primeAverage));
-    EXPECT_EQ(CalcZ(c.staffValue, c.primeAverage), (TableScore{c.z, c.next}));
+    EXPECT_EQ(CalcZ(Rules2008(), c.staffValue, c.primeAverage), (TableScore{c.z, c.next}));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "scoring/arithmetic.h"
+#include "scoring/rules.h"
 
 namespace ktr {
 namespace {
@@ -29,7 +30,7 @@ class CompletedWork : public ::testing::Test {
     t.completedWorkPrior1 = prior1;
     t.completedWorkPrior2 = prior2;
     DeriveFlows(in);
-    RecomputeScores(in, sheet);
+    RecomputeScores(in, Rules2008(), sheet);
     return SimulateCompletedWork(in, sheet, form, in.equityBase, slot);
   }
 
@@ -63,7 +64,7 @@ TEST_F(CompletedWork, AimsTheAverageAtTheNextX1Row) {
     EXPECT_EQ(r.newAverage, c.newAverage);
     EXPECT_EQ(r.profitIncrease, c.profitIncrease);
     EXPECT_EQ(r.newSales, in.sales + c.required - c.base);
-    EXPECT_EQ(r.newX1, CalcX1(c.newAverage).score);
+    EXPECT_EQ(r.newX1, CalcX1(Rules2008(), c.newAverage).score);
   }
 }
 
@@ -77,12 +78,13 @@ TEST_F(CompletedWork, DeltaPSumsTheFourWeightedChanges) {
   EXPECT_DOUBLE_EQ(r.wTerm, 0.15 * (r.newW - sheet.wTwoYear));
   EXPECT_DOUBLE_EQ(r.deltaP, r.x1Term + r.x2Term + r.yTerm + r.wTerm);
   // The extra profit reaches gross and ordinary profit, cash flow and retained earnings.
-  EXPECT_EQ(r.indicators[2], CalcGrossProfitToCapital(150'300, 580'000));
-  EXPECT_EQ(r.indicators[3], CalcOrdinaryProfitToSales(30'300, 1'010'000));
-  EXPECT_EQ(r.indicators[7], CalcRetainedEarningsIndicator(120'300));
+  EXPECT_EQ(r.indicators[2], CalcGrossProfitToCapital(Rules2008(), 150'300, 580'000));
+  EXPECT_EQ(r.indicators[3], CalcOrdinaryProfitToSales(Rules2008(), 30'300, 1'010'000));
+  EXPECT_EQ(r.indicators[7], CalcRetainedEarningsIndicator(Rules2008(), 120'300));
   EXPECT_EQ(r.indicators[4], sheet.indicators[4]);
   EXPECT_EQ(r.indicators[5], sheet.indicators[5]);
-  EXPECT_EQ(r.newX2, CalcX2(CalcX21(250'000).score, CalcX22(40'300, 0, 0, 0)));
+  EXPECT_EQ(r.newX2, CalcX2(Rules2008(), CalcX21(Rules2008(), 250'000).score,
+                            CalcX22(Rules2008(), 40'300, 0, 0, 0)));
 }
 
 TEST_F(CompletedWork, WFallsWhenTheLargerCompanyNeedsMoreAccountants) {
