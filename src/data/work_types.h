@@ -60,11 +60,25 @@ inline constexpr std::array<WorkTypeSlot, kWorkTypeCount> kWorkTypes{{
 }};
 // clang-format on
 
-constexpr bool IsSubType(int slot) { return kWorkTypes[slot].parentSlot >= 0; }
+// 解体工事, a work type of today's rules only. Its figures live outside the
+// 2008 slots (the record extension), and it is scored in one more slot.
+inline constexpr int kDemolitionSlot = kWorkTypeCount;
+inline constexpr int kScoredWorkTypeCount = kWorkTypeCount + 1;
+inline constexpr WorkTypeSlot kDemolitionWorkType{"290", "解体", "解体", -1, 0, 0, 0};
 
-// "010" … "280", or "その他" for the last slot.
+template <class T>
+using PerScoredWorkType = std::array<T, kScoredWorkTypeCount>;
+
+// The slot's entry, 解体 included.
+constexpr const WorkTypeSlot& ScoredWorkType(int slot) {
+  return slot == kDemolitionSlot ? kDemolitionWorkType : kWorkTypes[slot];
+}
+
+constexpr bool IsSubType(int slot) { return ScoredWorkType(slot).parentSlot >= 0; }
+
+// "010" … "290", or "その他" for the other slot.
 constexpr std::string_view WorkTypeCode(int slot) {
-  return slot == kOtherWorkTypeSlot ? std::string_view("その他") : kWorkTypes[slot].code;
+  return slot == kOtherWorkTypeSlot ? std::string_view("その他") : ScoredWorkType(slot).code;
 }
 
 }  // namespace ktr

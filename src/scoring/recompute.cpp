@@ -22,12 +22,14 @@ void ComputeIndicators(const ScoreInputs& in, const Rules& rules, ScoreSheet& s)
 void ComputeAverages(const ScoreInputs& in, const Rules& rules, ScoreSheet& s) {
   s.totals = {};
   s.adviceWorkTypeCount = 0;
-  for (int w = 0; w < kWorkTypeCount; ++w) {
+  for (int w = 0; w < kScoredWorkTypeCount; ++w) {
     const WorkTypeInputs& t = in.workTypes[static_cast<std::size_t>(w)];
     if (!t.entered) continue;
+    if (w == kDemolitionSlot && !rules.demolitionWorkType) continue;
     WorkTypeScores& ws = s.workTypes[static_cast<std::size_t>(w)];
     const bool subType = IsSubType(w);
-    if (w != kOtherWorkTypeSlot && !subType) {
+    // 解体 waits for pages of its own.
+    if (w != kOtherWorkTypeSlot && w != kDemolitionSlot && !subType) {
       s.adviceWorkTypes[static_cast<std::size_t>(s.adviceWorkTypeCount++)] = w;
     }
     ws.twoYearAverage = TwoPeriodAverage(t.completedWorkBase, t.completedWorkPrior1);
@@ -46,7 +48,7 @@ void ComputeAverages(const ScoreInputs& in, const Rules& rules, ScoreSheet& s) {
       s.totals.primeThreeYearAverage += ws.primeThreeYearAverage;
     }
     // A sub-type's staff are entered with its parent work type.
-    const int staffSlot = subType ? kWorkTypes[static_cast<std::size_t>(w)].parentSlot : w;
+    const int staffSlot = subType ? ScoredWorkType(w).parentSlot : w;
     ws.staffValue = StaffValue(rules, in.workTypes[static_cast<std::size_t>(staffSlot)].staff);
   }
 }
@@ -117,6 +119,7 @@ void RecomputeScores(const ScoreInputs& in, const Rules& rules, ScoreSheet& shee
 void RecomputeScores(const CInputData& record, const Rules& rules, ScoreInputs& in,
                      ScoreSheet& sheet) {
   in = TakeScoreInputs(record);
+  ApplyCapitalLoans(in, rules);
   RecomputeScores(in, rules, sheet);
 }
 

@@ -27,10 +27,23 @@ const Rules& RulesFor(RuleSetId id) {
     case RuleSetId::Heisei20:
       break;
     case RuleSetId::Reiwa5:
+      return RulesReiwa5();
     case RuleSetId::Reiwa8:
-      break;  // until today's rule sets are in place
+      return RulesReiwa8();
   }
   return Rules2008();
+}
+
+std::span<const Rules* const> AllRules() {
+  static const std::array<const Rules*, 3> all{&Rules2008(), &RulesReiwa5(), &RulesReiwa8()};
+  return all;
+}
+
+const Rules* RulesByKey(std::string_view key) {
+  for (const Rules* r : AllRules()) {
+    if (r->key == key) return r;
+  }
+  return nullptr;
 }
 
 }  // namespace ktr

@@ -102,6 +102,13 @@ struct WFormula {
   std::int32_t floor;
 };
 
+// The share of a capital-type loan counted as equity by its remaining term:
+// the first row whose months the term reaches.
+struct LoanShare {
+  std::int32_t monthsFrom;
+  std::int32_t percent;
+};
+
 // Scores at and above which the advice pages stop proposing changes.
 struct AdviceCeilings {
   std::int32_t x1, x2, z, w;
@@ -109,6 +116,7 @@ struct AdviceCeilings {
 
 struct Rules {
   RuleSetId id;
+  std::string_view key;           // how ktr-report names it: 2008, R5.8, R8.7
   std::string_view label;         // UTF-8, how the window and reports name it
   std::string_view editionLabel;  // UTF-8, the introduction page's edition
 
@@ -135,8 +143,10 @@ struct Rules {
 
   PWeights p;
   bool demolitionWorkType;                // 解体工事 is scored
-  bool capitalLoans;                      // 資本性借入金 count as equity
-  std::int32_t capitalLoansFromBaseDate;  // YYYYMMDD; earlier base dates do not count them
+  // 資本性借入金 counted as equity (empty: not at all) from a base date on
+  // (YYYYMMDD; a document without a base date counts them).
+  std::span<const LoanShare> capitalLoanShares;
+  std::int32_t capitalLoansFromBaseDate;
 
   AdviceCeilings ceilings;
   std::int32_t whatIfProfitRate;  // percent of extra sales taken as extra profit
@@ -146,7 +156,13 @@ struct Rules {
 std::string FormulaLine(const Rules& rules);
 
 const Rules& Rules2008();
+const Rules& RulesReiwa5();  // 審査基準日 from 2023-08-14
+const Rules& RulesReiwa8();  // applications from 2026-07-01
 // The rules of a rule-set id; an unknown id gives the 2008 rules.
 const Rules& RulesFor(RuleSetId id);
+// The rules named by their key, or nullptr.
+const Rules* RulesByKey(std::string_view key);
+// Every rule set, oldest first.
+std::span<const Rules* const> AllRules();
 
 }  // namespace ktr

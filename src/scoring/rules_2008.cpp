@@ -10,6 +10,7 @@ constexpr std::int32_t kNoBound = std::numeric_limits<std::int32_t>::max();
 
 constexpr Rules kRules2008{
     .id = RuleSetId::Heisei20,
+    .key = "2008",
     .label = "平成20年改正",
     .editionLabel = "平成20年改正審査対応版",
 
@@ -76,7 +77,7 @@ constexpr Rules kRules2008{
 
     .p = {.x1 = 25, .x2 = 15, .y = 20, .z = 25, .w = 15},
     .demolitionWorkType = false,
-    .capitalLoans = false,
+    .capitalLoanShares = {},
     .capitalLoansFromBaseDate = 0,
 
     .ceilings = {.x1 = 2565, .x2 = 954, .z = 2402, .w = 1750},

@@ -1,6 +1,8 @@
 #include "scoring/score_inputs.h"
 
 #include "data/number_text.h"
+#include "scoring/arithmetic.h"
+#include "scoring/rules.h"
 
 namespace ktr {
 namespace {
@@ -125,7 +127,7 @@ ScoreInputs TakeScoreInputs(const CInputData& r) {
   in.reservedValues = {ParseRealText(r.reservedValue1), ParseRealText(r.reservedValue2),
                        ParseRealText(r.reservedValue3), ParseRealText(r.reservedValue4)};
 
-  for (std::size_t w = 0; w < in.workTypes.size(); ++w) {
+  for (std::size_t w = 0; w < static_cast<std::size_t>(kWorkTypeCount); ++w) {
     WorkTypeInputs& t = in.workTypes[w];
     t.entered = r.workTypeEntered[w] != 0;
     t.completedWorkBase = ParseIntText(r.completedWorkBase[w]);
@@ -138,7 +140,45 @@ ScoreInputs TakeScoreInputs(const CInputData& r) {
                ParseIntText(r.staffCoreSkilled[w]), ParseIntText(r.staffGrade2[w]),
                ParseIntText(r.staffOther[w]),       ParseIntText(r.extension.staffAssistant[w])};
   }
+  const DemolitionWorkType& d = r.extension.demolition;
+  WorkTypeInputs& t = in.workTypes[kDemolitionSlot];
+  t.entered = d.entered != 0;
+  t.completedWorkBase = ParseIntText(d.completedWorkBase);
+  t.completedWorkPrior1 = ParseIntText(d.completedWorkPrior1);
+  t.completedWorkPrior2 = ParseIntText(d.completedWorkPrior2);
+  t.primeWorkBase = ParseIntText(d.primeWorkBase);
+  t.primeWorkPrior1 = ParseIntText(d.primeWorkPrior1);
+  t.primeWorkPrior2 = ParseIntText(d.primeWorkPrior2);
+  t.staff = {ParseIntText(d.staffGrade1),      ParseIntText(d.staffGrade1Lecture),
+             ParseIntText(d.staffCoreSkilled), ParseIntText(d.staffGrade2),
+             ParseIntText(d.staffOther),       ParseIntText(d.staffAssistant)};
+
+  for (const CapitalLoan& loan : r.extension.capitalLoans) {
+    in.capitalLoans.push_back({ParseIntText(loan.amount), loan.remainingMonths});
+  }
+  in.baseDate = r.extension.baseDate;
   return in;
+}
+
+void ApplyCapitalLoans(ScoreInputs& in, const Rules& rules) {
+  in.capitalLoansCounted = 0;
+  if (rules.capitalLoanShares.empty()) return;
+  if (in.baseDate != 0 && in.baseDate < rules.capitalLoansFromBaseDate) return;
+  std::int64_t counted = 0;
+  for (const auto& loan : in.capitalLoans) {
+    if (loan.amount <= 0) continue;
+    for (const LoanShare& share : rules.capitalLoanShares) {
+      if (loan.remainingMonths >= share.monthsFrom) {
+        // Whole thousand yen, the fraction cut off.
+        counted += std::int64_t{loan.amount} * share.percent / 100;
+        break;
+      }
+    }
+  }
+  in.capitalLoansCounted = counted;
+  in.equityBase = SaturateInt32(std::int64_t{in.equityBase} + counted);
+  in.averageEquity = Average(in.equityBase, in.equityPrior1);
+  in.fixedLiabilities = SaturateInt32(std::int64_t{in.fixedLiabilities} - counted);
 }
 
 }  // namespace ktr

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "data/input_data.h"
 #include "scoring/staff_social_scores.h"
@@ -86,7 +87,19 @@ struct ScoreInputs {
   std::int32_t researchCost = 0;
   std::array<double, 4> reservedValues{};
 
-  PerWorkType<WorkTypeInputs> workTypes{};
+  // 資本性借入金: each loan's balance (thousand yen) and months left.
+  struct CapitalLoanTerms {
+    std::int32_t amount = 0;
+    std::int32_t remainingMonths = 0;
+  };
+  std::vector<CapitalLoanTerms> capitalLoans;
+  std::int32_t baseDate = 0;  // YYYYMMDD, 0 when not given
+  // The part of the loans the rules counted into equityBase and
+  // averageEquity and took off fixedLiabilities (ApplyCapitalLoans).
+  std::int64_t capitalLoansCounted = 0;
+
+  // The 2008 slots and 解体 (kDemolitionSlot).
+  PerScoredWorkType<WorkTypeInputs> workTypes{};
 };
 
 // Parses every numeric text of the record (digit grouping and blanks allowed,
@@ -95,5 +108,12 @@ ScoreInputs TakeScoreInputs(const CInputData& record);
 
 // The period increases and operating cash flows from the parsed items.
 void DeriveFlows(ScoreInputs& in);
+
+struct Rules;
+// Counts the capital-type loans the rules recognise as equity: added to the
+// base-date equity (and so to the two-period average), taken off the fixed
+// liabilities; total capital stays as entered. Nothing under rules without
+// the rule, or for a base date before it.
+void ApplyCapitalLoans(ScoreInputs& in, const Rules& rules);
 
 }  // namespace ktr

@@ -76,7 +76,7 @@ struct ScoreSheet {
   std::array<int, kWorkTypeCount> adviceWorkTypes{};
   int adviceWorkTypeCount = 0;
 
-  PerWorkType<WorkTypeScores> workTypes{};
+  PerScoredWorkType<WorkTypeScores> workTypes{};
 
   std::int32_t X2(int combination) const {
     return kCombinations[static_cast<std::size_t>(combination)].equity == EquityBasis::BaseDate

@@ -286,7 +286,8 @@ TEST(ExtremeRecord, EveryAmountAtALimit) {
     EXPECT_EQ(sheet.adviceWorkTypeCount, 28);
     const bool positive = text[0] != '-';
     EXPECT_EQ(sheet.totals.twoYearAverage, positive ? 29LL * kInt32Max : 29LL * (kInt32Min + 1));
-    for (const auto& ws : sheet.workTypes) {
+    for (int w = 0; w < kWorkTypeCount; ++w) {  // 解体 is not entered
+      const auto& ws = sheet.workTypes[static_cast<std::size_t>(w)];
       EXPECT_EQ(ws.staffValue, positive ? kInt32Max : kInt32Min);
       EXPECT_EQ(ws.x1TwoYear.score, positive ? 2268 : 0);
     }
