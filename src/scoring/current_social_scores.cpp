@@ -44,8 +44,8 @@ std::int32_t YoungStaffPoints(const CurrentSocialInputs& s) {
 }
 
 std::int32_t KnowledgePoints(std::int32_t enteredPoints) {
-  // The tables turning CPD units and level-ups into points are not published;
-  // the points are entered as the applicant has worked them out.
+  // The tables that turn CPD units and skill-level rises into points are not
+  // at hand; the applicant's own points are taken as they stand.
   return std::clamp(enteredPoints, 0, 10);
 }
 
