@@ -1,0 +1,358 @@
+// The parts of today's social score W, item by item, and W itself.
+#include "scoring/current_social_scores.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "scoring/arithmetic.h"
+#include "scoring/current_social_tables.h"
+
+namespace ktr {
+namespace {
+
+constexpr auto R5 = WRevision::Reiwa5;
+constexpr auto R8 = WRevision::Reiwa8;
+
+TEST(CalcCurrentW1, InsuranceAndWelfareItems) {
+  struct Case {
+    bool employment, health, pension, mutualAid, plan, accident;
+    std::int32_t reiwa5, reiwa8;
+  };
+  const Case cases[] = {
+      {false, false, false, false, false, false, 0, 0},
+      {true, false, false, false, false, false, -40, 0},
+      {false, true, true, false, false, false, -80, 0},
+      {true, true, true, false, false, false, -120, 0},
+      {false, false, false, true, false, false, 15, 15},
+      {false, false, false, true, true, true, 45, 45},
+      {true, false, false, true, true, false, -10, 30},
+  };
+  for (const auto& c : cases) {
+    CurrentSocialInputs s;
+    s.employmentInsuranceMissing = c.employment;
+    s.healthInsuranceMissing = c.health;
+    s.pensionInsuranceMissing = c.pension;
+    s.retirementMutualAid = c.mutualAid;
+    s.retirementPlan = c.plan;
+    s.extraAccidentInsurance = c.accident;
+    EXPECT_EQ(CalcCurrentW1(s, R5), c.reiwa5);
+    EXPECT_EQ(CalcCurrentW1(s, R8), c.reiwa8);
+  }
+}
+
+TEST(YoungStaffPoints, ExactSharesAndNoStaff) {
+  struct Case {
+    std::int32_t staff, young, newYoung, points;
+  };
+  const Case cases[] = {
+      {20, 3, 0, 1},    // exactly 15 %
+      {100, 15, 0, 1},  // exactly 15 %
+      {100, 14, 0, 0},  // just below
+      {7, 1, 0, 0},     // 14.3 %
+      {101, 15, 0, 0},  // 14.85 %
+      {100, 0, 1, 1},   // exactly 1 %
+      {101, 0, 1, 0},   // just below 1 %
+      {100, 15, 1, 2},
+      {1, 1, 1, 2},
+      {0, 0, 0, 0},  // no technical staff: 0 ≥ 0 gives no point
+      {0, 3, 1, 0},
+      {-5, 0, 0, 0},
+      {kInt32Max, kInt32Max, kInt32Max, 2},
+      {kInt32Max, kInt32Max / 100 * 15, 0, 0},  // wide products, no overflow
+  };
+  for (const auto& c : cases) {
+    CurrentSocialInputs s;
+    s.technicalStaff = c.staff;
+    s.youngStaff = c.young;
+    s.newYoungStaff = c.newYoung;
+    EXPECT_EQ(YoungStaffPoints(s), c.points) << c.staff << " " << c.young << " " << c.newYoung;
+  }
+}
+
+TEST(KnowledgePoints, EnteredPointsWithinZeroAndTen) {
+  const std::pair<std::int32_t, std::int32_t> cases[] = {
+      {kInt32Min, 0}, {-1, 0}, {0, 0}, {7, 7}, {10, 10}, {11, 10}, {kInt32Max, 10},
+  };
+  for (const auto& [entered, points] : cases) EXPECT_EQ(KnowledgePoints(entered), points);
+}
+
+TEST(WorkLifeBalancePoints, HighestCertificationCounts) {
+  const std::pair<WorkLifeBalance, std::int32_t> cases[] = {
+      {WorkLifeBalance::None, 0},
+      {WorkLifeBalance::Eruboshi1, 2},
+      {WorkLifeBalance::Eruboshi2, 3},
+      {WorkLifeBalance::Eruboshi3, 4},
+      {WorkLifeBalance::PlatinumEruboshi, 5},
+      {WorkLifeBalance::Kurumin, 3},
+      {WorkLifeBalance::TryKurumin, 3},
+      {WorkLifeBalance::PlatinumKurumin, 5},
+      {WorkLifeBalance::YouthYell, 4},
+      {static_cast<WorkLifeBalance>(99), 0},  // from a later build's file
+  };
+  for (const auto& [certification, points] : cases) {
+    EXPECT_EQ(WorkLifeBalancePoints(certification), points) << static_cast<int>(certification);
+  }
+}
+
+TEST(CcusPoints, ByRevision) {
+  struct Case {
+    CcusMeasure measure;
+    std::int32_t reiwa5, reiwa8;
+  };
+  const Case cases[] = {
+      {CcusMeasure::None, 0, 0},
+      {CcusMeasure::AllPublicWorks, 10, 5},
+      {CcusMeasure::AllConstructionWorks, 15, 10},
+      {static_cast<CcusMeasure>(7), 0, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CcusPoints(c.measure, R5), c.reiwa5);
+    EXPECT_EQ(CcusPoints(c.measure, R8), c.reiwa8);
+  }
+}
+
+TEST(SelfDeclarationPoints, DeclaredOnOrBeforeTheBaseDate) {
+  struct Case {
+    SelfDeclaration declaration;
+    std::int32_t declared, baseDate, points;
+  };
+  const Case cases[] = {
+      {SelfDeclaration::AsPrime, 20260331, 20260331, 5},          // on the base date
+      {SelfDeclaration::AsPrime, 20251212, 20260331, 5},          // before
+      {SelfDeclaration::AsSubcontractor, 20251212, 20260331, 5},  // before
+      {SelfDeclaration::AsPrime, 20260401, 20260331, 0},          // after
+      {SelfDeclaration::AsSubcontractor, 20270101, 20261231, 0},  // after
+      {SelfDeclaration::None, 20251212, 20260331, 0},
+      {SelfDeclaration::AsPrime, 0, 20260331, 0},  // no date of the declaration
+      {SelfDeclaration::AsPrime, 20251212, 0, 0},  // no base date
+      {SelfDeclaration::AsPrime, -1, 20260331, 0},
+      {static_cast<SelfDeclaration>(3), 20251212, 20260331, 0},
+  };
+  for (const auto& c : cases) {
+    CurrentSocialInputs s;
+    s.selfDeclaration = c.declaration;
+    s.declarationDate = c.declared;
+    s.baseDate = c.baseDate;
+    SCOPED_TRACE(std::to_string(c.declared) + " / " + std::to_string(c.baseDate));
+    EXPECT_EQ(SelfDeclarationPoints(s), c.points);
+    EXPECT_EQ(CalcCurrentW1(s, R8), c.points);
+    EXPECT_EQ(CalcCurrentW1(s, R5), 0);  // no such item before 2026-07
+  }
+}
+
+TEST(CalcCurrentW1, SumsEveryItem) {
+  CurrentSocialInputs s;
+  s.healthInsuranceMissing = true;
+  s.retirementMutualAid = true;
+  s.technicalStaff = 10;
+  s.youngStaff = 2;
+  s.knowledgePoints = 4;
+  s.workLifeBalance = WorkLifeBalance::Kurumin;
+  s.ccus = CcusMeasure::AllConstructionWorks;
+  s.selfDeclaration = SelfDeclaration::AsPrime;
+  s.declarationDate = 20260101;
+  s.baseDate = 20260630;
+  EXPECT_EQ(CalcCurrentW1(s, R5), -40 + 15 + 1 + 4 + 3 + 15);
+  EXPECT_EQ(CalcCurrentW1(s, R8), 15 + 1 + 4 + 3 + 10 + 5);
+}
+
+TEST(CalcCurrentW2, YearsAndRehabilitation) {
+  struct Case {
+    std::int32_t years;
+    bool rehabilitation;
+    std::int32_t w2;
+  };
+  const Case cases[] = {
+      {kInt32Min, false, 0}, {0, false, 0},   {5, false, 0},   {6, false, 2},
+      {34, false, 58},       {35, false, 60}, {56, false, 60}, {kInt32Max, false, 60},
+      {0, true, -60},        {20, true, -30}, {56, true, 0},
+  };
+  for (const auto& c : cases) {
+    CurrentSocialInputs s;
+    s.yearsInBusiness = c.years;
+    s.rehabilitation = c.rehabilitation;
+    EXPECT_EQ(CalcCurrentW2(s), c.w2) << c.years << " " << c.rehabilitation;
+  }
+}
+
+TEST(CalcCurrentW3W4, AgreementAndDispositions) {
+  CurrentSocialInputs s;
+  EXPECT_EQ(CalcCurrentW3(s), 0);
+  EXPECT_EQ(CalcCurrentW4(s), 0);
+  s.disasterAgreement = true;
+  s.instructionOrder = true;
+  EXPECT_EQ(CalcCurrentW3(s), 20);
+  EXPECT_EQ(CalcCurrentW4(s), -15);
+  s.businessSuspension = true;  // the suspension outweighs the order
+  EXPECT_EQ(CalcCurrentW4(s), -30);
+}
+
+TEST(CalcCurrentW5, AuditLadder) {
+  struct Case {
+    bool internal, advisor, auditor;
+    std::int32_t points;
+  };
+  const Case cases[] = {
+      {false, false, false, 0}, {true, false, false, 2}, {true, true, false, 10},
+      {false, true, false, 10}, {true, true, true, 20},  {false, false, true, 20},
+  };
+  for (const auto& c : cases) {
+    CurrentSocialInputs s;
+    s.internalAudit = c.internal;
+    s.accountingAdvisor = c.advisor;
+    s.accountingAuditor = c.auditor;
+    EXPECT_EQ(CalcCurrentW5(s, 0).score, c.points);
+  }
+}
+
+TableScore AccountantPoints(std::int64_t totalAverage, std::int32_t accountants,
+                            std::int32_t bookkeepers) {
+  CurrentSocialInputs s;
+  s.accountantCount = accountants;
+  s.bookkeeperCount = bookkeepers;
+  return CalcCurrentW5(s, totalAverage);
+}
+
+// Accountants and 2級 (10 and 4 tenths each) reaching the highest value not
+// above the given one (2 and 6 tenths, for one, cannot be reached).
+std::pair<std::int32_t, std::int32_t> HeadsAtMost(std::int32_t tenths) {
+  for (std::int32_t v = tenths; v >= 0; --v) {
+    for (std::int32_t bookkeepers = 0; 4 * bookkeepers <= v; ++bookkeepers) {
+      if ((v - 4 * bookkeepers) % 10 == 0) return {(v - 4 * bookkeepers) / 10, bookkeepers};
+    }
+  }
+  return {0, 0};
+}
+
+TEST(CalcCurrentW5, EveryCellOfTheTable) {
+  struct Cell {
+    std::int32_t from;  // accountant value in tenths
+    std::int32_t points;
+  };
+  struct Row {
+    std::int64_t totalFrom, totalBelow;  // thousand yen
+    std::vector<Cell> cells;             // highest first
+  };
+  const Row rows[] = {
+      {60'000'000, kInt32Max, {{136, 10}, {108, 8}, {72, 6}, {52, 4}, {28, 2}}},
+      {15'000'000, 60'000'000, {{88, 10}, {68, 8}, {48, 6}, {28, 4}, {16, 2}}},
+      {4'000'000, 15'000'000, {{44, 10}, {32, 8}, {24, 6}, {12, 4}, {8, 2}}},
+      {1'000'000, 4'000'000, {{24, 10}, {16, 8}, {12, 6}, {8, 4}, {4, 2}}},
+      {100'000, 1'000'000, {{12, 10}, {8, 8}, {4, 6}}},
+      {0, 100'000, {{4, 10}}},
+  };
+  for (const Row& row : rows) {
+    for (const std::int64_t total : {row.totalFrom, row.totalBelow - 1}) {
+      for (std::size_t i = 0; i < row.cells.size(); ++i) {
+        const Cell& cell = row.cells[i];
+        SCOPED_TRACE("total " + std::to_string(total) + " value " + std::to_string(cell.from));
+        const std::int32_t next = i == 0 ? 0 : row.cells[i - 1].from - cell.from;
+        const auto [accountants, bookkeepers] = HeadsAtMost(cell.from);
+        ASSERT_EQ(10 * accountants + 4 * bookkeepers, cell.from);
+        EXPECT_EQ(AccountantPoints(total, accountants, bookkeepers),
+                  (TableScore{cell.points, next}));
+        const std::int32_t beneath = i + 1 < row.cells.size() ? row.cells[i + 1].points : 0;
+        const auto [a, b] = HeadsAtMost(cell.from - 1);
+        EXPECT_EQ(AccountantPoints(total, a, b).score, beneath);
+      }
+      // Below the lowest level: no points, and the step up to it.
+      EXPECT_EQ(AccountantPoints(total, 0, 0), (TableScore{0, row.cells.back().from}));
+    }
+  }
+}
+
+TEST(CalcCurrentW5, JustBelowEachLevelAndPublishedCells) {
+  struct Case {
+    std::int64_t totalAverage;
+    std::int32_t accountants, bookkeepers;
+    std::int32_t points;
+    NextStep next;
+  };
+  const Case cases[] = {
+      {60'000'000, 10, 9, 10, 0},  // ≥ 600億: 13.6 → 10
+      {60'000'000, 13, 1, 8, 2},   // 13.4
+      {59'999'999, 13, 1, 10, 0},  // 150億–600億: 13.4 ≥ 8.8
+      {1'000'000, 0, 3, 6, 4},     // 10億–40億: 1.2 → 6 (57期)
+      {999'999, 0, 3, 10, 0},      // 1億–10億: 1.2 → 10
+      {999'999, 0, 2, 8, 4},       // 0.8 → 8
+      {999'999, 0, 1, 6, 4},       // 0.4 → 6
+      {100'000, 0, 0, 0, 4},
+      {99'999, 0, 1, 10, 0},  // < 1億: 0.4 → 10
+      {99'999, 0, 0, 0, 4},
+      {-5'000'000, 0, 1, 10, 0},  // a negative total is the smallest size
+      {std::int64_t{kInt32Max} * 32, kInt32Max, kInt32Max, 10, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.totalAverage) + " / " + std::to_string(c.accountants) + " / " +
+                 std::to_string(c.bookkeepers));
+    EXPECT_EQ(AccountantPoints(c.totalAverage, c.accountants, c.bookkeepers),
+              (TableScore{c.points, c.next}));
+  }
+}
+
+TEST(CalcCurrentW6, ResearchCostNeedsAnAuditor) {
+  struct Case {
+    bool auditor;
+    std::int32_t researchCost;
+    std::int32_t w6;
+  };
+  const Case cases[] = {
+      {false, 10'000'000, 0}, {true, 10'000'000, 25}, {true, 9'999'999, 24},
+      {true, 49'999, 0},      {true, 50'000, 1},      {true, 100'000, 2},
+      {true, 1'900'000, 20},  {true, 0, 0},           {true, kInt32Max, 25},
+  };
+  for (const auto& c : cases) {
+    CurrentSocialInputs s;
+    s.accountingAuditor = c.auditor;
+    s.researchCost = c.researchCost;
+    EXPECT_EQ(CalcCurrentW6(s), c.w6) << c.researchCost;
+  }
+}
+
+TEST(CalcCurrentW7, MachineCount) {
+  const std::pair<std::int32_t, std::int32_t> cases[] = {
+      {kInt32Min, 0}, {-1, 0},  {0, 0},   {1, 5},   {2, 6},          {3, 7},   {4, 8},
+      {5, 9},         {6, 10},  {7, 11},  {8, 12},  {9, 12},         {10, 13}, {11, 13},
+      {12, 14},       {13, 14}, {14, 15}, {15, 15}, {kInt32Max, 15},
+  };
+  for (const auto& [count, points] : cases) EXPECT_EQ(CalcCurrentW7(count), points) << count;
+}
+
+TEST(CalcCurrentW8, Standards) {
+  const std::tuple<bool, bool, bool, std::int32_t> cases[] = {
+      {false, false, false, 0}, {true, false, false, 5}, {false, true, false, 5},
+      {false, false, true, 3},  {true, false, true, 8},  {true, true, false, 10},
+      {true, true, true, 10},   {false, true, true, 5},
+  };
+  for (const auto& [iso9001, iso14001, eco, w8] : cases) {
+    CurrentSocialInputs s;
+    s.iso9001 = iso9001;
+    s.iso14001 = iso14001;
+    s.ecoAction21 = eco;
+    EXPECT_EQ(CalcCurrentW8(s), w8) << iso9001 << iso14001 << eco;
+  }
+}
+
+TEST(CalcCurrentW, TruncatesTowardZeroWithoutFloor) {
+  const std::pair<std::int64_t, std::int32_t> cases[] = {
+      {0, 0},
+      {1, 8},
+      {-1, -8},
+      {136, 1190},
+      {138, 1207},
+      {237, 2073},
+      {-210, -1837},
+      {-90, -787},
+      {217, 1898},
+      {std::int64_t{kInt32Max} * 8, kInt32Max},
+      {std::int64_t{kInt32Min} * 8, kInt32Min},
+  };
+  for (const auto& [raw, w] : cases) EXPECT_EQ(CalcCurrentW(raw), w) << raw;
+  EXPECT_EQ(CalcCurrentW(200, WCoefficient{1900, 200}), 1900);
+}
+
+}  // namespace
+}  // namespace ktr
