@@ -38,7 +38,9 @@ Json WorkTypeJson(int slot, const ScoreSheet& s) {
 }
 
 Json SheetJson(const ScoreInputs& in, const ScoreSheet& s) {
+  const Rules& rules = *s.rules;
   Json j = Json::object();
+  j["rules"] = {{"key", rules.key}, {"label", rules.label}};
   j["indicators"] = s.indicators;
   j["Y"] = s.y;
   j["equityScoreBaseDate"] = s.equityScoreBaseDate.score;
@@ -53,6 +55,11 @@ Json SheetJson(const ScoreInputs& in, const ScoreSheet& s) {
   j["W5"] = s.w5TwoYear.score;
   j["W5ThreeYear"] = s.w5ThreeYear.score;
   j["W6"] = s.w6;
+  if (rules.id != RuleSetId::Heisei20) {
+    j["W7"] = s.w7;
+    j["W8"] = s.w8;
+    j["capitalLoansCounted"] = in.capitalLoansCounted;
+  }
   j["wTwoYear"] = s.wTwoYear;
   j["wThreeYear"] = s.wThreeYear;
   j["operatingCashFlow"] = {in.flows[kCurrentPeriod].operatingCashFlow,
@@ -74,7 +81,8 @@ Json SheetJson(const ScoreInputs& in, const ScoreSheet& s) {
   }
   j["adviceWorkTypes"] = advice;
   Json types = Json::array();
-  for (int slot = 0; slot < kWorkTypeCount; ++slot) {
+  for (int slot : kScoredSlotsInCodeOrder) {
+    if (slot == kDemolitionSlot && !rules.demolitionWorkType) continue;
     if (in.workTypes[static_cast<std::size_t>(slot)].entered) {
       types.push_back(WorkTypeJson(slot, s));
     }
@@ -87,13 +95,22 @@ Json SheetJson(const ScoreInputs& in, const ScoreSheet& s) {
 
 int ScoresCommand(Args& args) {
   const bool oldLayout = args.TakeFlag("--old-layout");
+  const std::optional<std::string> rulesKey = args.TakeOption("--rules");
+  if (args.missingValue) return Fail(*args.missingValue + " の後に値がありません");
   if (auto unknown = args.Unknown()) return Fail("不明なオプションです: " + *unknown);
-  if (args.Rest().size() != 1) return Fail("使い方: ktr-report scores FILE [--old-layout]");
+  if (args.Rest().size() != 1) {
+    return Fail("使い方: ktr-report scores FILE [--old-layout] [--rules 2008|R5.8|R8.7]");
+  }
+  const Rules* chosen = nullptr;
+  if (rulesKey) {
+    chosen = RulesByKey(*rulesKey);
+    if (!chosen) return Fail("不明な審査基準です: " + *rulesKey + "（2008、R5.8、R8.7 のいずれか）");
+  }
   auto record = LoadForCommand(args.Rest()[0], oldLayout);
   if (!record) return kExitError;
   ScoreInputs in;
   ScoreSheet sheet;
-  RecomputeScores(*record, DocumentRules(*record), in, sheet);
+  RecomputeScores(*record, chosen ? *chosen : DocumentRules(*record), in, sheet);
   std::cout << SheetJson(in, sheet).dump(2) << std::endl;
   return kExitOk;
 }

@@ -12,7 +12,7 @@ namespace ktr::cli {
 namespace {
 
 struct Row {
-  std::string file, company, code, label;
+  std::string file, company, rules, code, label;
   std::int32_t bestP;
   int bestCombination;
   std::array<std::int32_t, kCombinationCount> p;
@@ -32,12 +32,12 @@ std::string CombinationName(int combination) {
 }
 
 void PrintCsv(const std::vector<Row>& rows) {
-  std::cout << "file,company,code,workType,bestP,bestCombination,p1,p2,p3,p4\n";
+  std::cout << "file,company,code,workType,bestP,bestCombination,p1,p2,p3,p4,rules\n";
   for (const auto& r : rows) {
     std::cout << CsvField(r.file) << ',' << CsvField(r.company) << ',' << CsvField(r.code) << ','
               << CsvField(r.label) << ',' << r.bestP << ',' << CombinationName(r.bestCombination);
     for (auto p : r.p) std::cout << ',' << p;
-    std::cout << '\n';
+    std::cout << ',' << CsvField(r.rules) << '\n';
   }
 }
 
@@ -45,7 +45,7 @@ void PrintTable(const std::vector<Row>& rows) {
   std::string lastCompany;
   for (const auto& r : rows) {
     if (r.file + r.company != lastCompany) {
-      std::cout << r.company << "  (" << r.file << ")\n";
+      std::cout << r.company << "  (" << r.file << ")  " << r.rules << '\n';
       lastCompany = r.file + r.company;
     }
     std::ostringstream p;
@@ -72,12 +72,14 @@ int SummaryCommand(Args& args) {
     ScoreSheet sheet;
     RecomputeScores(*record, DocumentRules(*record), in, sheet);
     const std::string company = Cp932ToUtf8Lossy(record->companyName);
-    for (int slot = 0; slot < kWorkTypeCount; ++slot) {
-      if (!record->workTypeEntered[static_cast<std::size_t>(slot)]) continue;
+    const std::string rules(sheet.rules->label);
+    for (int slot : kScoredSlotsInCodeOrder) {
+      if (!in.workTypes[static_cast<std::size_t>(slot)].entered) continue;
+      if (slot == kDemolitionSlot && !sheet.rules->demolitionWorkType) continue;
       const auto& w = sheet.workTypes[static_cast<std::size_t>(slot)];
-      rows.push_back({path, company, std::string(WorkTypeCode(slot)),
-                      std::string(kWorkTypes[static_cast<std::size_t>(slot)].tableLabel), w.bestP,
-                      w.bestCombination, w.p});
+      rows.push_back({path, company, rules, std::string(WorkTypeCode(slot)),
+                      std::string(ScoredWorkType(slot).tableLabel), w.bestP, w.bestCombination,
+                      w.p});
     }
   }
   csv ? PrintCsv(rows) : PrintTable(rows);

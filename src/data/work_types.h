@@ -74,6 +74,17 @@ constexpr const WorkTypeSlot& ScoredWorkType(int slot) {
   return slot == kDemolitionSlot ? kDemolitionWorkType : kWorkTypes[slot];
 }
 
+// Every scored slot in code order: 解体 (290) after 清掃施設 (280), その他 last.
+inline constexpr std::array<int, kScoredWorkTypeCount> kScoredSlotsInCodeOrder = [] {
+  std::array<int, kScoredWorkTypeCount> order{};
+  int n = 0;
+  for (int slot = 0; slot < kWorkTypeCount; ++slot) {
+    if (slot == kOtherWorkTypeSlot) order[n++] = kDemolitionSlot;
+    order[n++] = slot;
+  }
+  return order;
+}();
+
 constexpr bool IsSubType(int slot) { return ScoredWorkType(slot).parentSlot >= 0; }
 
 // "010" … "290", or "その他" for the other slot.

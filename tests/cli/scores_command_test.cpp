@@ -65,6 +65,36 @@ TEST_F(ScoresCommand, PrintsEveryScoreAsJson) {
   EXPECT_EQ(j["workTypes"][1]["staffValue"], 15);
   EXPECT_EQ(j["workTypes"][2]["code"], "その他");
   EXPECT_EQ(j["workTypes"][2]["slot"], 31);
+  EXPECT_EQ(j["rules"]["key"], "2008");
+}
+
+TEST_F(ScoresCommand, OtherRulesOnRequest) {
+  CInputData r;
+  r.workTypeEntered[0] = 1;
+  r.completedWorkBase[0] = " 300,000";
+  r.completedWorkPrior1[0] = " 200,000";
+  const fs::path file = dir_ / "company.ktr";
+  ASSERT_TRUE(SaveDocument(file.string(), r).has_value());
+  struct Case {
+    const char* option;
+    const char* key;
+    int x1;  // of the two-year average 250,000
+  };
+  const Case cases[] = {
+      {"", "2008", 804},
+      {" --rules 2008", "2008", 804},
+      {" --rules R5.8", "R5.8", 818},
+      {" --rules R8.7", "R8.7", 818},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.option);
+    const CommandResult run = Scores(file.string() + c.option);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto j = nlohmann::json::parse(run.out);
+    EXPECT_EQ(j["rules"]["key"], c.key);
+    EXPECT_EQ(j["workTypes"][0]["x1TwoYear"], c.x1);
+    EXPECT_EQ(j.contains("W7"), std::string(c.key) != "2008");
+  }
 }
 
 TEST_F(ScoresCommand, ErrorsGoToStderrWithStatus2) {
@@ -72,7 +102,8 @@ TEST_F(ScoresCommand, ErrorsGoToStderrWithStatus2) {
   std::ofstream(damaged, std::ios::binary) << "\x05"
                                               "abc";
   for (const std::string& args : {(dir_ / "missing.ktr").string(), damaged.string(),
-                                  std::string(""), damaged.string() + " --bogus"}) {
+                                  std::string(""), damaged.string() + " --bogus",
+                                  damaged.string() + " --rules R9", damaged.string() + " --rules"}) {
     SCOPED_TRACE(args);
     const CommandResult run = Scores(args);
     EXPECT_EQ(run.status, 2);

@@ -31,7 +31,8 @@ TEST(SummaryCommand, OneRowPerEnteredWorkTypeWithItsBestCombination) {
   const char* names[] = {"表１", "表２", "表３", "表４"};
   for (std::size_t i = 1; i < rows.size(); ++i) {
     const auto& row = rows[i];
-    ASSERT_EQ(row.size(), 10u);
+    ASSERT_EQ(row.size(), 11u);
+    EXPECT_EQ(row[10], "平成20年改正");  // the examples never chose other rules
     std::vector<int> p = {std::stoi(row[6]), std::stoi(row[7]), std::stoi(row[8]),
                           std::stoi(row[9])};
     // The best is the first of the highest.
