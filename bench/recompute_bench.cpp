@@ -103,17 +103,39 @@ CInputData SeveralTrades() {
   return r;
 }
 
-void Recompute(benchmark::State& state, const CInputData& record) {
+void Recompute(benchmark::State& state, const CInputData& record,
+               const ktr::Rules& rules = ktr::Rules2008()) {
   ktr::ScoreInputs in;
   ktr::ScoreSheet sheet;
   for (auto _ : state) {
-    ktr::RecomputeScores(record, ktr::Rules2008(), in, sheet);
+    ktr::RecomputeScores(record, rules, in, sheet);
     benchmark::DoNotOptimize(sheet);
   }
 }
 
 void BM_RecomputeAllSlots(benchmark::State& state) { Recompute(state, AllSlots()); }
 BENCHMARK(BM_RecomputeAllSlots)->Unit(benchmark::kMicrosecond);
+
+// Today's rules: every slot, 解体 and two capital-type loans as well.
+void BM_RecomputeAllSlotsReiwa5(benchmark::State& state) {
+  CInputData r = AllSlots();
+  ktr::RecordExtension& x = r.extension;
+  x.ruleSet = ktr::RuleSetId::Reiwa5;
+  x.demolition.entered = 1;
+  x.demolition.completedWorkBase = " 400,000";
+  x.demolition.completedWorkPrior1 = " 380,000";
+  x.demolition.completedWorkPrior2 = " 350,000";
+  x.demolition.primeWorkBase = " 200,000";
+  x.demolition.staffGrade1 = " 4";
+  x.demolition.staffAssistant = " 2";
+  x.capitalLoans = {{" 50,000", 70}, {" 30,000", 40}};
+  x.technicalStaffCount = "120";
+  x.youngStaffCount = "20";
+  x.machineCount = "6";
+  x.iso9001 = 1;
+  Recompute(state, r, ktr::RulesReiwa5());
+}
+BENCHMARK(BM_RecomputeAllSlotsReiwa5)->Unit(benchmark::kMicrosecond);
 
 void BM_RecomputeSmallOneTrade(benchmark::State& state) { Recompute(state, SmallOneTrade()); }
 BENCHMARK(BM_RecomputeSmallOneTrade)->Unit(benchmark::kMicrosecond);
