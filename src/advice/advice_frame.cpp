@@ -2,7 +2,7 @@
 
 #include "report/draw_toolkit.h"
 #include "report/page_label.h"
-#include "report/page_model.h"
+#include "view/page_model.h"
 
 namespace ktr {
 

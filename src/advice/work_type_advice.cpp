@@ -9,7 +9,7 @@
 #include "data/work_types.h"
 #include "platform/cp932.h"
 #include "report/page_label.h"
-#include "report/page_model.h"
+#include "view/page_model.h"
 
 namespace ktr {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "platform/cp932.h"
 #include "platform/recording_dc.h"
-#include "report/report_sheets.h"
-#include "report/report_view.h"
 #include "support/sample_figures.h"
+#include "view/report_sheets.h"
+#include "view/report_view.h"
 
 namespace ktr {
 namespace {

@@ -1,4 +1,4 @@
-#include "report/page_model.h"
+#include "view/page_model.h"
 
 #include <algorithm>
 
