@@ -8,8 +8,8 @@
 #include "advice/work_type_names.h"
 #include "data/work_types.h"
 #include "platform/cp932.h"
+#include "report/page_ids.h"
 #include "report/page_label.h"
-#include "view/page_model.h"
 
 namespace ktr {
 namespace {

@@ -12,8 +12,8 @@
 #include "platform/cp932.h"
 #include "report/draw_toolkit.h"
 #include "report/number_drawing.h"
+#include "report/page_ids.h"
 #include "report/table_cells.h"
-#include "view/page_model.h"
 
 namespace ktr {
 namespace {
