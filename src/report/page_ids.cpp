@@ -64,7 +64,7 @@ int DefaultSheetCount(int pageId) {
 std::string SheetLabel(int pageId, int sheet) {
   if (const int k = WorkTypeAdviceRank(pageId); k != 0) {
     const char* suffix = IsStaffAdvicePage(pageId) ? "-2." : sheet == 2 ? "-1.2." : "-1.1.";
-    return Sjis(std::string(WorkTypeAdviceHeadingUtf8(k)).c_str()) + suffix;
+    return Sjis(WorkTypeAdviceHeadingUtf8(k)) + suffix;
   }
   for (const SheetLabels& l : kSheetLabels) {
     if (l.pageId != pageId) continue;
