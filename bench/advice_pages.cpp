@@ -8,7 +8,7 @@
 #include "advice/work_type_what_if.h"
 #include "data/document_file.h"
 #include "platform/recording_dc.h"
-#include "report/report_view.h"
+#include "view/report_view.h"
 
 namespace ktr {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "data/document_file.h"
 #include "platform/qt/page_output.h"
-#include "report/report_sheets.h"
-#include "report/report_view.h"
+#include "view/report_sheets.h"
+#include "view/report_view.h"
 
 namespace ktr {
 namespace {

@@ -7,11 +7,6 @@
 #include "platform/cp932.h"
 
 namespace ktr {
-namespace {
-
-std::string Utf8(std::string_view s) { return Sjis(std::string(s).c_str()); }
-
-}  // namespace
 
 std::string AmountText(std::int64_t value) {
   // Digits of the magnitude, taken unsigned so that the lowest value has one.
@@ -22,12 +17,13 @@ std::string AmountText(std::int64_t value) {
     digits.insert(digits.begin(), static_cast<char>('0' + magnitude % 10));
     magnitude /= 10;
   } while (magnitude != 0);
-  std::string grouped;
+  // The sign goes in first: inserting it afterwards trips GCC 12's bogus
+  // -Wrestrict once this function is inlined.
+  std::string grouped = value < 0 ? "-" : "";
   for (std::size_t i = 0; i < digits.size(); ++i) {
     if (i != 0 && (digits.size() - i) % 3 == 0) grouped += ',';
     grouped += digits[i];
   }
-  if (value < 0) grouped.insert(0, "-");
   return EvenLength(grouped);
 }
 
@@ -48,16 +44,16 @@ const TableUnitForms& FormsOf(TableUnit unit) {
 }
 
 std::string AmountCell(std::int64_t value) {
-  return AmountText(value) + Utf8(FormsOf(TableUnit::Amount).plain);
+  return AmountText(value) + Sjis(FormsOf(TableUnit::Amount).plain);
 }
 std::string RatioCell(double value) {
-  return RatioText(value) + Utf8(FormsOf(TableUnit::Ratio).plain);
+  return RatioText(value) + Sjis(FormsOf(TableUnit::Ratio).plain);
 }
 std::string ScoreCell(std::int64_t value) {
-  return ScoreText(value) + Utf8(FormsOf(TableUnit::Score).plain);
+  return ScoreText(value) + Sjis(FormsOf(TableUnit::Score).plain);
 }
 std::string StaffCell(std::int64_t value) {
-  return AmountText(value) + Utf8(FormsOf(TableUnit::Staff).plain);
+  return AmountText(value) + Sjis(FormsOf(TableUnit::Staff).plain);
 }
 
 std::string DeltaCell(std::int64_t after, std::int64_t current, TableUnit unit) {
@@ -65,7 +61,7 @@ std::string DeltaCell(std::int64_t after, std::int64_t current, TableUnit unit) 
   const TableUnitForms& forms = FormsOf(unit);
   const std::string number = unit == TableUnit::Ratio ? RatioText(static_cast<double>(difference))
                                                       : AmountText(difference);
-  return number + Utf8(difference >= 0 ? forms.up : forms.down);
+  return number + Sjis(difference >= 0 ? forms.up : forms.down);
 }
 
 std::string RatioDeltaCell(double after, double current) {
@@ -74,11 +70,11 @@ std::string RatioDeltaCell(double after, double current) {
   double difference = std::round((after - current) * 1000.0) / 1000.0;
   if (difference == 0.0) difference = 0.0;
   const TableUnitForms& forms = FormsOf(TableUnit::Ratio);
-  return RatioText(difference) + Utf8(difference >= 0 ? forms.up : forms.down);
+  return RatioText(difference) + Sjis(difference >= 0 ? forms.up : forms.down);
 }
 
 std::string DeltaPCell(double deltaP) {
-  return DeltaPText(deltaP) + Utf8(FormsOf(TableUnit::Score).up);
+  return DeltaPText(deltaP) + Sjis(FormsOf(TableUnit::Score).up);
 }
 
 bool ContainsText(std::string_view cp932, std::string_view needle) {

@@ -1,8 +1,8 @@
 #include "advice/advice_frame.h"
 
 #include "report/draw_toolkit.h"
+#include "report/page_ids.h"
 #include "report/page_label.h"
-#include "report/page_model.h"
 
 namespace ktr {
 

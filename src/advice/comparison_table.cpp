@@ -24,7 +24,7 @@ constexpr std::array<NameFill, 2> kNameFills{{{"評点", kYellow}, {"の点数",
 
 const NameFill* FillOf(std::string_view name) {
   for (const NameFill& f : kNameFills) {
-    if (ContainsText(name, Sjis(std::string(f.containsUtf8).c_str()))) return &f;
+    if (ContainsText(name, Sjis(f.containsUtf8))) return &f;
   }
   return nullptr;
 }
@@ -94,8 +94,8 @@ int PutComparisonTable(Dc& dc, int x, int y, int rowHeight, std::span<const Comp
   }
 
   for (std::size_t c = 0; c < 4; ++c) {
-    PutCellText(dc, Sjis(std::string(kComparisonHeaders[c]).c_str()), edges[c], edges[c + 1], y,
-                rowHeight, fontSize, Align::Centre);
+    PutCellText(dc, Sjis(kComparisonHeaders[c]), edges[c], edges[c + 1], y, rowHeight, fontSize,
+                Align::Centre);
   }
   for (int r = 0; r < count; ++r) {
     const ComparisonRow& row = rows[static_cast<std::size_t>(r)];

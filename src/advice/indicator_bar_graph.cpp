@@ -113,8 +113,8 @@ int PutIndicatorBarGraph(Dc& dc, const LayoutValues& v, int x, int y, const Rule
     FillRectOutlined(dc, left, legendTop, left + 2 * c, legendTop - legendText, 0,
                      kBarGraphBars[b].colour);
     DrawBox(dc, left, legendTop - legendText, 2 * c, legendText, 0, kBlack);
-    PutText(dc, Sjis(std::string(kBarGraphBars[b].legendUtf8).c_str()), labelSize * 4 / 3,
-            left + 2 * c + c / 2, legendTop, FaceGothic, TextMode::Draw);
+    PutText(dc, Sjis(kBarGraphBars[b].legendUtf8), labelSize * 4 / 3, left + 2 * c + c / 2,
+            legendTop, FaceGothic, TextMode::Draw);
   }
   dc.SetTextColour(textColour);
   return legendTop - legendText;

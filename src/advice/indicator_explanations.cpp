@@ -15,8 +15,6 @@
 namespace ktr {
 namespace {
 
-std::string Cp(std::string_view utf8) { return Sjis(std::string(utf8).c_str()); }
-
 // Thousand yen of the absolute-strength blocks.
 std::int64_t ThousandYen(const ScoreInputs& in, CompanyAmount amount) {
   const std::int64_t base = in.flows[kCurrentPeriod].operatingCashFlow;
@@ -50,7 +48,7 @@ void PutCompanyValue(Dc& dc, PageState& state, const IndicatorExplanation& e, do
   NewAdviceLine(state);
   PutAdviceText(dc, state, Sjis("我社は約"));
   if (e.form == ValueForm::Unit) {
-    PutEmphasis(dc, state, DecimalText(value, 1) + Cp(e.unit), kAfterColour);
+    PutEmphasis(dc, state, DecimalText(value, 1) + Sjis(e.unit), kAfterColour);
   } else {
     PutEmphasis(dc, state, DecimalText(value, 1) + Sjis("万円"), kAfterColour);
     PutEmphasis(dc, state, Sjis(" (") + RatioText(value) + Sjis("％ )"), kPlainColour);
@@ -60,14 +58,14 @@ void PutCompanyValue(Dc& dc, PageState& state, const IndicatorExplanation& e, do
 
 void PutIndicatorBlock(Dc& dc, PageState& state, int k, bool withValues) {
   const IndicatorExplanation& e = kIndicatorExplanations[static_cast<std::size_t>(k)];
-  PutLeadSentence(dc, state, Cp(e.heading), "", "");
+  PutLeadSentence(dc, state, Sjis(e.heading), "", "");
   for (const ExplanationPiece& piece : e.pieces) {
     switch (piece.kind) {
       case PieceKind::Text:
-        PutAdviceText(dc, state, Cp(piece.text));
+        PutAdviceText(dc, state, Sjis(piece.text));
         break;
       case PieceKind::Figure:
-        PutEmphasis(dc, state, Cp(piece.text), kCurrentColour);
+        PutEmphasis(dc, state, Sjis(piece.text), kCurrentColour);
         break;
       case PieceKind::Break:
         NewAdviceLine(state);
@@ -100,7 +98,7 @@ void PutSheet(Dc& dc, PageState& state, int sheet, bool withValues) {
       MoveCursorTo(state, state.textFrame.paragraphY - 3 * state.layout.adviceLineStep / 2);
     }
     first = false;
-    PutSectionHeading(dc, state, Cp(section.title));
+    PutSectionHeading(dc, state, Sjis(section.title));
     for (int k = section.first; k <= section.last; ++k) PutIndicatorBlock(dc, state, k, withValues);
   }
 }

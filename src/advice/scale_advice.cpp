@@ -37,13 +37,11 @@ double X(const std::array<double, kIndicatorCount>& x, int i) {
   return x[static_cast<std::size_t>(i)];
 }
 
-std::string Cp(std::string_view utf8) { return Sjis(std::string(utf8).c_str()); }
-
 const Combination& CombinationOf(int c) { return kCombinations[static_cast<std::size_t>(c)]; }
 
 void PutBestCombinationAdvice(Dc& dc, PageState& state, int workType, int c) {
   const std::string name = WorkTypeShortName(workType);
-  const std::string title = Cp(CombinationOf(c).label);
+  const std::string title = Sjis(CombinationOf(c).label);
   const std::string table = title.substr(0, kTableNameBytes);
   PutSectionHeading(dc, state, name + Sjis("について"));
   PutLeadSentence(dc, state, table + Sjis("が一番有利"), "", "");
@@ -128,7 +126,7 @@ void PutSalesIncreaseAdvice(Dc& dc, PageState& state, int workType, const Comple
   rows.push_back(AmountRow(Sjis("営業利益"), operating, in.operatingProfitBase));
   rows.push_back(AmountRow(Sjis("経常利益"), ordinary, in.ordinaryProfitBase));
   for (int i : kCompletedWorkIndicators) {
-    rows.push_back(RatioRow(Cp(kIndicatorLabels[static_cast<std::size_t>(i)]), X(r.indicators, i),
+    rows.push_back(RatioRow(Sjis(kIndicatorLabels[static_cast<std::size_t>(i)]), X(r.indicators, i),
                             X(sheet, i)));
   }
   rows.push_back(YRow(r.newY, sheet.y));
@@ -172,7 +170,7 @@ void PutEquityScaleAdvice(Dc& dc, PageState& state, const EquityScaleAdvice& e) 
   rows.push_back(AmountRow(Sjis("総資本"), e.newTotalCapital, in.totalCapitalBase));
   for (int i : {kGrossProfitToCapital, kEquityToFixedAssets, kEquityRatio}) {
     rows.push_back(
-        RatioRow(Cp(kIndicatorLabels[static_cast<std::size_t>(i)]), X(w, i), X(sheet, i)));
+        RatioRow(Sjis(kIndicatorLabels[static_cast<std::size_t>(i)]), X(w, i), X(sheet, i)));
   }
   rows.push_back(YRow(w.whatIfY, sheet.y));
   rows.push_back(PRow(w.deltaP));

@@ -16,8 +16,6 @@ namespace {
 // Blocks up to this running number fit on the first printed sheet.
 constexpr int kBlocksOnFirstSheet = 3;
 
-std::string Cp(std::string_view utf8) { return Sjis(std::string(utf8).c_str()); }
-
 void Put(Dc& dc, PageState& state, const char* utf8) { PutAdviceText(dc, state, Sjis(utf8)); }
 
 // "社会性評点Ｗは" W' "点になります（現在は" W "点 )。　　総合評点Ｐは" deltaP "点増えます！"
@@ -37,14 +35,15 @@ ComparisonRow PRow(double deltaP) { return {Sjis("総合評点Ｐ"), "", "", Del
 void PutSocialItemAdvice(Dc& dc, PageState& state, const SocialItemProposal& p) {
   const SocialItemEntry& entry = kProposableItems[p.item];
   const SocialGroupForms& forms = FormsOf(entry.group);
-  const std::string name = Cp(entry.name);
-  const std::string scoreName = Cp(forms.scoreName);
+  const std::string name = Sjis(entry.name);
+  const std::string scoreName = Sjis(forms.scoreName);
   PutLeadSentence(dc, state, name + Sjis("について、総合評点Ｐを"), PointsOrMore(p.deltaP),
                   Sjis("あげるためには"));
   NewAdviceLine(state);
-  PutAdviceText(dc, state,
-                Sjis("もし") + std::string(SocialItemStem(name, entry.group)) + Cp(forms.particle));
-  PutEmphasis(dc, state, Cp(forms.verb), kProposalColour);
+  PutAdviceText(
+      dc, state,
+      Sjis("もし") + std::string(SocialItemStem(name, entry.group)) + Sjis(forms.particle));
+  PutEmphasis(dc, state, Sjis(forms.verb), kProposalColour);
   PutAdviceText(dc, state, Sjis("すれば、") + name + Sjis("が"));
   PutEmphasis(dc, state, Sjis("有"), kProposalColour);
   PutAdviceText(dc, state, Sjis("になり、") + scoreName + Sjis("は"));
@@ -65,7 +64,7 @@ void PutSocialItemAdvice(Dc& dc, PageState& state, const SocialItemProposal& p) 
 
 void PutAccountantAdvice(Dc& dc, PageState& state, const AccountantProposal& p) {
   const AccountantKindEntry& kind = kAccountantKinds[p.kind];
-  const std::string title = Cp(kind.title);
+  const std::string title = Sjis(kind.title);
   PutLeadSentence(dc, state, title + Sjis("について、総合評点Ｐを"), PointsOrMore(p.deltaP),
                   Sjis("あげるためには"));
   NewAdviceLine(state);
@@ -80,7 +79,7 @@ void PutAccountantAdvice(Dc& dc, PageState& state, const AccountantProposal& p) 
   Put(dc, state, "点 )。");
   PutWAndPSentence(dc, state, p.wAfter, p.wNow, p.deltaP);
   const ComparisonRow rows[] = {
-      {Cp(kind.rowName), StaffCell(p.countAfter), StaffCell(p.countNow),
+      {Sjis(kind.rowName), StaffCell(p.countAfter), StaffCell(p.countNow),
        AmountText(p.extra) + Sjis("人  　↑")},
       {Sjis("公認会計士等数の点数"), ScoreCell(p.pointsAfter), ScoreCell(p.pointsNow),
        AmountText(std::int64_t{p.pointsAfter} - p.pointsNow) + Sjis("点  　↑")},

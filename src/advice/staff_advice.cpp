@@ -14,7 +14,7 @@ namespace {
 
 void PutStaffGradeAdvice(Dc& dc, PageState& state, const StaffAdvice& a, std::size_t g) {
   const StaffProposal& p = a.proposals[g];
-  const std::string grade = Sjis(std::string(kStaffGrades[g].nameUtf8).c_str());
+  const std::string grade = Sjis(kStaffGrades[g].nameUtf8);
   PutLeadSentence(dc, state, Sjis("技術職員数で、技術職員数評点Ｚを１ランクあげるために"), "", "");
   NewAdviceLine(state);
   PutAdviceText(dc, state, Sjis("もし") + grade + Sjis("技術職員数が"));

@@ -8,8 +8,8 @@
 #include "advice/work_type_names.h"
 #include "data/work_types.h"
 #include "platform/cp932.h"
+#include "report/page_ids.h"
 #include "report/page_label.h"
-#include "report/page_model.h"
 
 namespace ktr {
 namespace {
@@ -36,7 +36,7 @@ constexpr std::array<std::string_view, kWorkTypeCount> kShortNames{
 }  // namespace
 
 std::string WorkTypeShortName(int workType) {
-  return Sjis(std::string(kShortNames[static_cast<std::size_t>(workType)]).c_str());
+  return Sjis(kShortNames[static_cast<std::size_t>(workType)]);
 }
 
 std::string WorkTypeAdviceTitle(std::string_view heading, const char* middleUtf8, int workType,
@@ -46,7 +46,7 @@ std::string WorkTypeAdviceTitle(std::string_view heading, const char* middleUtf8
 
 void DrawWorkTypeAdvicePage(Dc& dc, PageState& state) {
   const int k = WorkTypeAdviceRank(state.pageId);
-  const std::string heading(Sjis(std::string(WorkTypeAdviceHeadingUtf8(k)).c_str()));
+  const std::string heading(Sjis(WorkTypeAdviceHeadingUtf8(k)));
   const auto rank = static_cast<std::size_t>(k - 1);
   const int workType = rank < state.adviceWorkTypes.size() ? state.adviceWorkTypes[rank] : -1;
   if (!IsStaffAdvicePage(state.pageId)) {

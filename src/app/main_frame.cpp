@@ -19,11 +19,10 @@
 #include "app/password_lock.h"
 #include "app/prompts.h"
 #include "app/toolbar_icons.h"
+#include "platform/qt/qt_text.h"
 
 namespace ktr {
 namespace {
-
-QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
 // Actions with this property are rebuilt each time the ｳｨﾝﾄﾞｳ menu opens.
 constexpr const char* kWindowEntryProperty = "ktrWindowEntry";
@@ -77,18 +76,18 @@ void CMainFrame::CreateActions() {
     a->setObjectName(QStringLiteral("command%1").arg(id));
     a->setData(id);
     if (!shortcut.empty()) {
-      a->setShortcut(QKeySequence(Utf8(shortcut)));
+      a->setShortcut(QKeySequence(Utf8ToQString(shortcut)));
       a->setShortcutContext(Qt::ApplicationShortcut);
     }
-    a->setStatusTip(Utf8(prompt));
-    a->setToolTip(tooltip.empty() ? QString() : Utf8(tooltip));
+    a->setStatusTip(Utf8ToQString(prompt));
+    a->setToolTip(tooltip.empty() ? QString() : Utf8ToQString(tooltip));
     connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
     addAction(a);  // shortcuts work whichever menu is shown
     actions_[id] = a;
     return a;
   };
   for (const CommandInfo& c : kCommands) {
-    QAction* a = add(c.id, Utf8(c.text), c.shortcut, c.prompt, c.tooltip);
+    QAction* a = add(c.id, Utf8ToQString(c.text), c.shortcut, c.prompt, c.tooltip);
     a->setCheckable(c.rule == UpdateRule::Entry || c.rule == UpdateRule::Toggle);
     if (c.rule == UpdateRule::RecentFile) a->setEnabled(false);
   }
@@ -140,8 +139,8 @@ void CMainFrame::BuildMenus(bool withDocument) {
     QMenu* current = stack.empty() ? nullptr : stack.back();
     switch (item.kind) {
       case MenuItemKind::Popup: {
-        QMenu* menu =
-            current ? current->addMenu(Utf8(item.text)) : menuBar()->addMenu(Utf8(item.text));
+        QMenu* menu = current ? current->addMenu(Utf8ToQString(item.text))
+                              : menuBar()->addMenu(Utf8ToQString(item.text));
         if (!current) menus_.append(menu);
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUi);
         stack.push_back(menu);
@@ -153,7 +152,7 @@ void CMainFrame::BuildMenus(bool withDocument) {
       case MenuItemKind::Command: {
         QAction* a = action(item.id);
         const CommandInfo* info = FindCommand(item.id);
-        a->setText(Utf8(item.text.empty() ? info->text : item.text));
+        a->setText(Utf8ToQString(item.text.empty() ? info->text : item.text));
         current->addAction(a);
         break;
       }

@@ -3,8 +3,8 @@
 #include <QPainter>
 
 #include "platform/qt/painter_dc.h"
-#include "report/page_model.h"
-#include "report/report_view.h"
+#include "view/page_model.h"
+#include "view/report_view.h"
 
 namespace ktr {
 

@@ -14,7 +14,7 @@
 
 #include "app/enter_moves_on.h"
 #include "app/prompts.h"
-#include "platform/cp932.h"
+#include "platform/qt/qt_text.h"
 
 namespace ktr {
 namespace {
@@ -58,7 +58,7 @@ QLineEdit* PasswordBox(QWidget* parent, const QString& name) {
 }
 
 std::string ToCp932(const QString& text) {
-  auto bytes = Utf8ToCp932(text.toStdString());
+  auto bytes = QStringToCp932(text);
   return bytes ? *bytes : std::string();  // the validator lets only CP932 single bytes through
 }
 

@@ -6,7 +6,7 @@
 
 #include "app/page_host.h"
 #include "platform/qt/page_output.h"
-#include "report/report_sheets.h"
+#include "view/report_sheets.h"
 
 namespace ktr {
 

@@ -2,9 +2,9 @@
 #include <charconv>
 
 #include "cli/cli.h"
-#include "report/page_model.h"
-#include "report/report_sheets.h"
-#include "report/report_view.h"
+#include "view/page_model.h"
+#include "view/report_sheets.h"
+#include "view/report_view.h"
 
 #if KTR_WITH_QT
 #include "platform/qt/page_output.h"

@@ -1,7 +1,7 @@
 // report: every sheet of every page of the page sequence in one A4 PDF.
 #include "cli/cli.h"
-#include "report/report_sheets.h"
-#include "report/report_view.h"
+#include "view/report_sheets.h"
+#include "view/report_view.h"
 
 #if KTR_WITH_QT
 #include "platform/qt/page_output.h"

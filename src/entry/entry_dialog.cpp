@@ -9,6 +9,7 @@
 
 #include "data/number_text.h"
 #include "entry/entry_edit.h"
+#include "platform/qt/qt_text.h"
 
 namespace ktr {
 namespace {
@@ -114,7 +115,7 @@ bool EntryDialog::regroup(EntryEdit* edit) {
   }
   CProStr number;
   number.FormatInt(number.ToInt(*text));
-  edit->setText(QString::fromUtf8(Cp932ToUtf8Lossy(number.text)));
+  edit->setText(Cp932ToQString(number.text));
   return true;
 }
 

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QPalette>
 
+#include "platform/qt/qt_text.h"
+
 namespace ktr {
 
 bool EntryCharAllowed(EntryChars chars, QChar c) {
@@ -52,14 +54,14 @@ EntryEdit::EntryEdit(const QString& objectName, const QString& caption, EntryCha
 
 void EntryEdit::setRecordText(const std::string& cp932) {
   shownBytes_ = cp932;
-  shownText_ = QString::fromUtf8(Cp932ToUtf8Lossy(cp932));
+  shownText_ = Cp932ToQString(cp932);
   setText(shownText_);
 }
 
 Expected<std::string, Cp932Error> EntryEdit::recordText() const {
   const QString now = text();
   if (now == shownText_) return shownBytes_;
-  return Utf8ToCp932(now.toStdString());
+  return QStringToCp932(now);
 }
 
 void EntryEdit::keyPressEvent(QKeyEvent* event) {

@@ -10,13 +10,10 @@
 #include <string_view>
 
 #include "entry/entry_edit.h"
+#include "platform/qt/qt_text.h"
 
 namespace ktr {
 namespace {
-
-QString U(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 constexpr std::string_view kPeriodHeadings[kPeriodCount] = {"基準決算", "基準決算の前期",
                                                             "基準決算の前々期"};
@@ -25,7 +22,7 @@ constexpr std::string_view kRowTitles[2] = {"完成工事高（単位：千円�
 constexpr double kAmountChars = 8;
 
 QString SubName(std::string_view name) {
-  QString n = U(name);
+  QString n = Utf8ToQString(name);
   n[0] = n[0].toUpper();
   return QStringLiteral("sub") + n;
 }
@@ -33,16 +30,16 @@ QString SubName(std::string_view name) {
 }  // namespace
 
 CItemDlg::CItemDlg(const CInputData& working, const WorkTypeDialog& design, QWidget* parent)
-    : EntryDialog(U(design.caption), EnterOnButtons::Press, parent),
+    : EntryDialog(Utf8ToQString(design.caption), EnterOnButtons::Press, parent),
       design_(design),
       entry_(TakeWorkTypeEntry(working, design)) {
   const bool twoTypes = design.subSlot >= 0;
 
   // Created in tab order: 許可区分, the amount rows, then the staff column.
-  auto* permitFrame = new QGroupBox(U("許可区分"), this);
-  auto* general = new QRadioButton(U("一般"), permitFrame);
+  auto* permitFrame = new QGroupBox(Utf8ToQString("許可区分"), this);
+  auto* general = new QRadioButton(Utf8ToQString("一般"), permitFrame);
   general->setObjectName(QStringLiteral("permitGeneral"));
-  auto* specific = new QRadioButton(U("特定"), permitFrame);
+  auto* specific = new QRadioButton(Utf8ToQString("特定"), permitFrame);
   specific->setObjectName(QStringLiteral("permitSpecific"));
   permitKind_ = new QButtonGroup(this);
   permitKind_->addButton(general, 0);
@@ -62,10 +59,10 @@ CItemDlg::CItemDlg(const CInputData& working, const WorkTypeDialog& design, QWid
   amountGrid->setVerticalSpacing(6);
   int row = 0;
   for (int prime = 0; prime < 2; ++prime) {
-    auto* title = new QLabel(U(kRowTitles[prime]), amountFrame);
+    auto* title = new QLabel(Utf8ToQString(kRowTitles[prime]), amountFrame);
     amountGrid->addWidget(title, row, 0, Qt::AlignBottom);
     for (int p = 0; p < kPeriodCount; ++p) {
-      auto* heading = new QLabel(U(kPeriodHeadings[p]), amountFrame);
+      auto* heading = new QLabel(Utf8ToQString(kPeriodHeadings[p]), amountFrame);
       heading->setAlignment(Qt::AlignCenter | Qt::AlignBottom);
       amountGrid->addWidget(heading, row, p + 1);
     }
@@ -73,15 +70,15 @@ CItemDlg::CItemDlg(const CInputData& working, const WorkTypeDialog& design, QWid
     ++row;
     for (int sub = 0; sub < (twoTypes ? 2 : 1); ++sub) {
       const std::string_view rowLabel = sub ? design.subRowLabel : design.rowLabel;
-      amountGrid->addWidget(new QLabel(U(rowLabel), amountFrame), row, 0);
+      amountGrid->addWidget(new QLabel(Utf8ToQString(rowLabel), amountFrame), row, 0);
       for (int i = prime * kPeriodCount; i < (prime + 1) * kPeriodCount; ++i) {
         const WorkTypeAmount& a = kWorkTypeAmounts[i];
         const QString caption =
             QStringLiteral("%1 %2（%3）")
-                .arg(U(kRowTitles[prime]).section(QString::fromUtf8("（"), 0, 0), U(rowLabel),
-                     U(kPeriodHeadings[a.period]));
-        auto* edit = new EntryEdit(sub ? SubName(a.name) : U(a.name), caption, EntryChars::Digits,
-                                   true, amountFrame);
+                .arg(Utf8ToQString(kRowTitles[prime]).section(QString::fromUtf8("（"), 0, 0),
+                     Utf8ToQString(rowLabel), Utf8ToQString(kPeriodHeadings[a.period]));
+        auto* edit = new EntryEdit(sub ? SubName(a.name) : Utf8ToQString(a.name), caption,
+                                   EntryChars::Digits, true, amountFrame);
         edit->setRecordText(sub ? entry_.subAmounts[i] : entry_.amounts[i]);
         SetWidthInChars(edit, kAmountChars);
         amountGrid->addWidget(edit, row, a.period + 1);
@@ -91,17 +88,18 @@ CItemDlg::CItemDlg(const CInputData& working, const WorkTypeDialog& design, QWid
     }
   }
 
-  auto* staffFrame = new QGroupBox(U("技術職員数（単位：人）"), this);
+  auto* staffFrame = new QGroupBox(Utf8ToQString("技術職員数（単位：人）"), this);
   auto* staffGrid = new QGridLayout(staffFrame);
   staffGrid->setHorizontalSpacing(8);
   staffGrid->setVerticalSpacing(6);
-  auto* dateHeading = new QLabel(U("審査基準日"), staffFrame);
+  auto* dateHeading = new QLabel(Utf8ToQString("審査基準日"), staffFrame);
   dateHeading->setAlignment(Qt::AlignCenter);
   staffGrid->addWidget(dateHeading, 0, 1);
   for (int i = 0; i < kWorkTypeStaffCount; ++i) {
     const WorkTypeStaff& s = kWorkTypeStaff[i];
-    staffGrid->addWidget(new QLabel(U(s.label), staffFrame), i + 1, 0);
-    auto* edit = new EntryEdit(U(s.name), QString::fromUtf8("技術職員数 %1").arg(U(s.label)),
+    staffGrid->addWidget(new QLabel(Utf8ToQString(s.label), staffFrame), i + 1, 0);
+    auto* edit = new EntryEdit(Utf8ToQString(s.name),
+                               QString::fromUtf8("技術職員数 %1").arg(Utf8ToQString(s.label)),
                                EntryChars::Digits, true, staffFrame);
     edit->setRecordText(entry_.staff[i]);
     SetWidthInChars(edit, 5);

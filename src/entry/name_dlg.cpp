@@ -9,33 +9,32 @@
 #include <QVBoxLayout>
 
 #include "entry/entry_edit.h"
+#include "platform/qt/qt_text.h"
 
 namespace ktr {
-namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
-}  // namespace
-
 CNameDlg::CNameDlg(const CInputData& working, QWidget* parent)
-    : EntryDialog(U("商号・職員数等"), EnterOnButtons::MoveOn, parent),
+    : EntryDialog(Utf8ToQString("商号・職員数等"), EnterOnButtons::MoveOn, parent),
       entry_(TakeCompanyEntry(working)) {
   // Created in tab order: the focus chain follows creation.
-  permitPrefix_ =
-      new EntryEdit("permitPrefix", U("申請時の許可番号"), EntryChars::Digits, false, this);
-  permitNumber_ =
-      new EntryEdit("permitNumber", U("申請時の許可番号（第）"), EntryChars::Digits, false, this);
-  reviewBaseDate_ = new EntryEdit("reviewBaseDate", U("審査基準日"), EntryChars::Any, false, this);
-  auto* kindBox = new QGroupBox(U("法人又は個人の区分"), this);
-  auto* corporate = new QRadioButton(U("法人"), kindBox);
+  permitPrefix_ = new EntryEdit("permitPrefix", Utf8ToQString("申請時の許可番号"),
+                                EntryChars::Digits, false, this);
+  permitNumber_ = new EntryEdit("permitNumber", Utf8ToQString("申請時の許可番号（第）"),
+                                EntryChars::Digits, false, this);
+  reviewBaseDate_ =
+      new EntryEdit("reviewBaseDate", Utf8ToQString("審査基準日"), EntryChars::Any, false, this);
+  auto* kindBox = new QGroupBox(Utf8ToQString("法人又は個人の区分"), this);
+  auto* corporate = new QRadioButton(Utf8ToQString("法人"), kindBox);
   corporate->setObjectName("corporationCorporate");
-  auto* individual = new QRadioButton(U("個人"), kindBox);
+  auto* individual = new QRadioButton(Utf8ToQString("個人"), kindBox);
   individual->setObjectName("corporationIndividual");
-  companyKana_ = new EntryEdit("companyKana", U("ふりがな"), EntryChars::Any, false, this);
-  companyName_ = new EntryEdit("companyName", U("商号又は名称"), EntryChars::Any, false, this);
-  phoneNumber_ = new EntryEdit("phoneNumber", U("主たる営業所の電話番号"), EntryChars::DigitsHyphen,
-                               false, this);
-  capital_ = new EntryEdit("capital", U("資本金（千円）"), EntryChars::Digits, true, this);
+  companyKana_ =
+      new EntryEdit("companyKana", Utf8ToQString("ふりがな"), EntryChars::Any, false, this);
+  companyName_ =
+      new EntryEdit("companyName", Utf8ToQString("商号又は名称"), EntryChars::Any, false, this);
+  phoneNumber_ = new EntryEdit("phoneNumber", Utf8ToQString("主たる営業所の電話番号"),
+                               EntryChars::DigitsHyphen, false, this);
+  capital_ =
+      new EntryEdit("capital", Utf8ToQString("資本金（千円）"), EntryChars::Digits, true, this);
 
   corporationKind_ = new QButtonGroup(this);
   corporationKind_->addButton(corporate, 0);
@@ -68,7 +67,7 @@ CNameDlg::CNameDlg(const CInputData& working, QWidget* parent)
 
   auto* permitRow = new QHBoxLayout;
   permitRow->addWidget(permitPrefix_);
-  permitRow->addWidget(new QLabel(U("第"), this));
+  permitRow->addWidget(new QLabel(Utf8ToQString("第"), this));
   permitRow->addWidget(permitNumber_);
   permitRow->addStretch(1);
 
@@ -77,10 +76,11 @@ CNameDlg::CNameDlg(const CInputData& working, QWidget* parent)
   grid->setVerticalSpacing(10);
   int row = 0;
   auto addRow = [&](const char* label, QWidget* field) {
-    grid->addWidget(new QLabel(U(label), this), row, 0, Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(new QLabel(Utf8ToQString(label), this), row, 0,
+                    Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(field, row++, 1, Qt::AlignLeft);
   };
-  grid->addWidget(new QLabel(U("申請時の許可番号："), this), row, 0, Qt::AlignRight);
+  grid->addWidget(new QLabel(Utf8ToQString("申請時の許可番号："), this), row, 0, Qt::AlignRight);
   grid->addLayout(permitRow, row++, 1);
   addRow("審査基準日：", reviewBaseDate_);
   grid->addWidget(kindBox, row++, 0, 1, 2);

@@ -10,13 +10,10 @@
 #include <string_view>
 
 #include "entry/entry_edit.h"
+#include "platform/qt/qt_text.h"
 
 namespace ktr {
 namespace {
-
-QString U(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 // One frame per SocialFrame, in the enum's order; the disaster agreement's has no title.
 constexpr std::string_view kFrameTitles[] = {"労働福祉の状況", "", "法令遵守状況", "経理状況"};
@@ -27,13 +24,13 @@ enum TextIndex { kYears = 0, kAccountants = 1, kBookkeepers = 2, kResearch = 3 }
 }  // namespace
 
 CSociDlg::CSociDlg(const CInputData& working, QWidget* parent)
-    : EntryDialog(U("その他の審査項目（社会性等）"), EnterOnButtons::MoveOn, parent),
+    : EntryDialog(Utf8ToQString("その他の審査項目（社会性等）"), EnterOnButtons::MoveOn, parent),
       entry_(TakeSocialEntry(working)) {
   QGroupBox* frames[kFrameCount];
   QGridLayout* grids[kFrameCount];
   int rows[kFrameCount] = {};
   for (int f = 0; f < kFrameCount; ++f) {
-    frames[f] = new QGroupBox(U(kFrameTitles[f]), this);
+    frames[f] = new QGroupBox(Utf8ToQString(kFrameTitles[f]), this);
     grids[f] = new QGridLayout(frames[f]);
     grids[f]->setHorizontalSpacing(14);
     grids[f]->setVerticalSpacing(8);
@@ -44,16 +41,16 @@ CSociDlg::CSociDlg(const CInputData& working, QWidget* parent)
   for (int i = 0; i < kSocialChoiceCount; ++i) {
     const SocialChoice& c = kSocialChoices[i];
     const int f = static_cast<int>(c.frame);
-    auto* no = new QRadioButton(U(c.noText), frames[f]);
-    no->setObjectName(U(c.name) + QStringLiteral("No"));
-    auto* yes = new QRadioButton(U(c.yesText), frames[f]);
-    yes->setObjectName(U(c.name) + QStringLiteral("Yes"));
+    auto* no = new QRadioButton(Utf8ToQString(c.noText), frames[f]);
+    no->setObjectName(Utf8ToQString(c.name) + QStringLiteral("No"));
+    auto* yes = new QRadioButton(Utf8ToQString(c.yesText), frames[f]);
+    yes->setObjectName(Utf8ToQString(c.name) + QStringLiteral("Yes"));
     auto* group = new QButtonGroup(this);
     group->addButton(yes, kChoiceYes);
     group->addButton(no, kChoiceNo);
     if (QAbstractButton* b = group->button(entry_.choices[i])) b->setChecked(true);
     choices_[i] = group;
-    grids[f]->addWidget(new QLabel(U(c.label), frames[f]), rows[f], 0);
+    grids[f]->addWidget(new QLabel(Utf8ToQString(c.label), frames[f]), rows[f], 0);
     grids[f]->addWidget(no, rows[f], 1);
     grids[f]->addWidget(yes, rows[f], 2);
     ++rows[f];
@@ -61,20 +58,21 @@ CSociDlg::CSociDlg(const CInputData& working, QWidget* parent)
 
   auto makeEdit = [&](int t, QWidget* parentWidget) {
     const SocialText& s = kSocialTexts[t];
-    auto* edit = new EntryEdit(U(s.name), U(s.label).remove(QString::fromUtf8("：")),
-                               EntryChars::DigitsPoint, true, parentWidget);
+    auto* edit =
+        new EntryEdit(Utf8ToQString(s.name), Utf8ToQString(s.label).remove(QString::fromUtf8("：")),
+                      EntryChars::DigitsPoint, true, parentWidget);
     edit->setRecordText(entry_.texts[t]);
     SetWidthInChars(edit, 6);
     edits_[t] = edit;
     return edit;
   };
   auto labelled = [&](int t, QWidget* parentWidget, QGridLayout* grid, int row) {
-    grid->addWidget(new QLabel(U(kSocialTexts[t].label), parentWidget), row, 0);
+    grid->addWidget(new QLabel(Utf8ToQString(kSocialTexts[t].label), parentWidget), row, 0);
     grid->addWidget(makeEdit(t, parentWidget), row, 1, 1, 2, Qt::AlignLeft);
   };
 
   const int accounting = static_cast<int>(SocialFrame::Accounting);
-  auto* staffFrame = new QGroupBox(U("公認会計士等数（単位：人）"), frames[accounting]);
+  auto* staffFrame = new QGroupBox(Utf8ToQString("公認会計士等数（単位：人）"), frames[accounting]);
   auto* staffGrid = new QGridLayout(staffFrame);
   staffGrid->setVerticalSpacing(8);
   staffGrid->setColumnStretch(0, 1);
@@ -82,12 +80,12 @@ CSociDlg::CSociDlg(const CInputData& working, QWidget* parent)
   labelled(kBookkeepers, staffFrame, staffGrid, 1);
   grids[accounting]->addWidget(staffFrame, rows[accounting]++, 0, 1, 3);
 
-  auto* yearsFrame = new QGroupBox(U("営業年数"), this);
+  auto* yearsFrame = new QGroupBox(Utf8ToQString("営業年数"), this);
   auto* yearsGrid = new QGridLayout(yearsFrame);
   yearsGrid->setColumnStretch(0, 1);
   labelled(kYears, yearsFrame, yearsGrid, 0);
 
-  auto* researchFrame = new QGroupBox(U("研究開発の状況"), this);
+  auto* researchFrame = new QGroupBox(Utf8ToQString("研究開発の状況"), this);
   auto* researchGrid = new QGridLayout(researchFrame);
   researchGrid->setColumnStretch(0, 1);
   labelled(kResearch, researchFrame, researchGrid, 0);

@@ -9,13 +9,10 @@
 #include <string_view>
 
 #include "entry/entry_edit.h"
+#include "platform/qt/qt_text.h"
 
 namespace ktr {
 namespace {
-
-QString U(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 constexpr std::string_view kPeriodHeadings[kPeriodCount] = {"基準決算", "前期", "前々期"};
 
@@ -34,16 +31,18 @@ constexpr double kAmountChars = 8;
 }  // namespace
 
 CYLoanDlg::CYLoanDlg(const CInputData& working, QWidget* parent)
-    : EntryDialog(U("経営状況について（金額単位：千円）"), EnterOnButtons::Press, parent),
+    : EntryDialog(Utf8ToQString("経営状況について（金額単位：千円）"), EnterOnButtons::Press,
+                  parent),
       entry_(TakeFinanceEntry(working)) {
   setFont(EntryDialogFont(10));
 
-  auto* cashFlow = new QGroupBox(U("営業キャッシュフロー関連項目"), this);
+  auto* cashFlow = new QGroupBox(Utf8ToQString("営業キャッシュフロー関連項目"), this);
   QGroupBox* frames[kFrameCount];
   QGridLayout* grids[kFrameCount];
   int nextRow[kFrameCount];
   for (int f = 0; f < kFrameCount; ++f) {
-    frames[f] = new QGroupBox(U(kFrameTitles[f]), f < 2 ? static_cast<QWidget*>(this) : cashFlow);
+    frames[f] = new QGroupBox(Utf8ToQString(kFrameTitles[f]),
+                              f < 2 ? static_cast<QWidget*>(this) : cashFlow);
     grids[f] = new QGridLayout(frames[f]);
     grids[f]->setHorizontalSpacing(6);
     grids[f]->setVerticalSpacing(4);
@@ -61,7 +60,7 @@ CYLoanDlg::CYLoanDlg(const CInputData& working, QWidget* parent)
       spacer->setFixedHeight(1);
       grids[f]->addWidget(spacer, 0, 0);
       for (int p = 0; p < kPeriodCount; ++p) {
-        auto* heading = new QLabel(U(kPeriodHeadings[p]), frames[f]);
+        auto* heading = new QLabel(Utf8ToQString(kPeriodHeadings[p]), frames[f]);
         heading->setAlignment(Qt::AlignCenter);
         grids[f]->addWidget(heading, 0, p + 1);
       }
@@ -76,13 +75,15 @@ CYLoanDlg::CYLoanDlg(const CInputData& working, QWidget* parent)
     const bool newRow = i == 0 || item.group != kFinanceItems[i - 1].group ||
                         item.rowLabel != kFinanceItems[i - 1].rowLabel;
     if (newRow) {
-      auto* label = new QLabel(U(item.rowLabel), frames[f]);
+      auto* label = new QLabel(Utf8ToQString(item.rowLabel), frames[f]);
       SetWidthInChars(label, kLabelChars);
       grids[f]->addWidget(label, nextRow[f]++, 0);
     }
-    const QString caption = U(item.rowLabel).remove(QString::fromUtf8("：")) +
-                            QString::fromUtf8("（%1）").arg(U(kPeriodHeadings[item.period]));
-    auto* edit = new EntryEdit(U(item.name), caption, EntryChars::DigitsMinus, true, frames[f]);
+    const QString caption =
+        Utf8ToQString(item.rowLabel).remove(QString::fromUtf8("：")) +
+        QString::fromUtf8("（%1）").arg(Utf8ToQString(kPeriodHeadings[item.period]));
+    auto* edit =
+        new EntryEdit(Utf8ToQString(item.name), caption, EntryChars::DigitsMinus, true, frames[f]);
     edit->setRecordText(entry_.items[i]);
     SetWidthInChars(edit, kAmountChars);
     grids[f]->addWidget(edit, nextRow[f] - 1, item.period + 1);

@@ -2,9 +2,10 @@
 
 #include <iconv.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <functional>
 #include <mutex>
 #include <stdexcept>
 #include <unordered_map>
@@ -46,6 +47,11 @@ class Iconv {
 
  private:
   iconv_t cd_;
+};
+
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
 std::size_t Utf8Length(unsigned char lead) {
@@ -138,17 +144,19 @@ std::string Cp932ToUtf8Lossy(std::string_view cp932) {
   return result;
 }
 
-const std::string& Sjis(const char* utf8Literal) {
+const std::string& Sjis(std::string_view utf8) {
   static std::mutex mutex;
-  static std::unordered_map<std::string, std::string> cache;
+  // Keys are copies: the caller's text may be a view into a buffer that goes
+  // away. Lookups by view need no copy.
+  static std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> cache;
   std::lock_guard lock(mutex);
-  auto it = cache.find(utf8Literal);
+  auto it = cache.find(utf8);
   if (it != cache.end()) return it->second;
-  auto converted = Utf8ToCp932(utf8Literal);
+  auto converted = Utf8ToCp932(utf8);
   if (!converted) {
-    throw std::logic_error(std::string("program text not representable in CP932: ") + utf8Literal);
+    throw std::logic_error("program text not representable in CP932: " + std::string(utf8));
   }
-  return cache.emplace(utf8Literal, std::move(*converted)).first->second;
+  return cache.emplace(std::string(utf8), std::move(*converted)).first->second;
 }
 
 }  // namespace ktr

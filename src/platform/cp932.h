@@ -48,8 +48,9 @@ Expected<std::string, Cp932Error> Utf16LeToCp932(std::string_view utf16le);
 // CP932 → UTF-8 for display: every invalid byte becomes U+FFFD, never fails.
 std::string Cp932ToUtf8Lossy(std::string_view cp932);
 
-// The CP932 bytes of a UTF-8 literal from the source, converted once and kept.
-// Only for the program's own texts, which are known to be representable.
-const std::string& Sjis(const char* utf8Literal);
+// The CP932 bytes of a UTF-8 text of the program's own (a literal or a
+// table entry), converted once and kept for the life of the program. Only
+// for texts known to be representable.
+const std::string& Sjis(std::string_view utf8);
 
 }  // namespace ktr

@@ -47,8 +47,8 @@ void DrawYSection(Dc& dc, PageState& state) {
     for (int row = 0; row < 4; ++row) {
       const int i = pair * 4 + row;
       const int rowTop = y0 - (row + 1) * kRow;
-      const std::string utf8(kIndicatorLabels[static_cast<std::size_t>(i)]);
-      PutRowLabel(dc, state, Sjis(utf8.c_str()), label, rowTop, kYLabelBox);
+      PutRowLabel(dc, state, Sjis(kIndicatorLabels[static_cast<std::size_t>(i)]), label, rowTop,
+                  kYLabelBox);
       PutRowDecimal(dc, state, x[static_cast<std::size_t>(i)], label + kYValueRight, rowTop, 5 * p);
     }
     const int lineX = label - hp / 2;

@@ -12,7 +12,7 @@
 #include "platform/cp932.h"
 #include "report/draw_toolkit.h"
 #include "report/number_drawing.h"
-#include "report/page_model.h"
+#include "report/page_ids.h"
 #include "report/table_cells.h"
 
 namespace ktr {
@@ -260,11 +260,11 @@ void DrawWorkTypeName(Dc& dc, const PageState& state, int slot, int y) {
   };
   const WorkTypeSlot& w = kWorkTypes[static_cast<std::size_t>(slot)];
   if (slot == kOtherWorkTypeSlot) {
-    label(Sjis(std::string(w.tableLabel).c_str()), x + p, box);
+    label(Sjis(w.tableLabel), x + p, box);
     return;
   }
   label(w.code, x, 3 * p);
-  label(Sjis(std::string(w.tableLabel).c_str()), x + 2 * p + hp, box);
+  label(Sjis(w.tableLabel), x + 2 * p + hp, box);
 }
 
 void DrawRowSeparator(Dc& dc, const PageState& state, int slot, int y) {
@@ -382,11 +382,10 @@ void DrawRules(Dc& dc, const PageState& state) {
 
 void DrawTableHeading(Dc& dc, const PageState& state, int table) {
   const LayoutValues& v = state.layout;
-  const std::string heading(TableHeadingUtf8(table));
   const int x = (v.tableWidth - 27 * v.tablePitch + v.tableLeft) / 2 + 4 * v.spacedPitch;
   const int y = v.tableTop - 11 * v.tableRowStep;
-  PutSpacedText(dc, Sjis(heading.c_str()), x, y, 20 * v.tablePitch, v.tableTextDrop, v.spacedPitch,
-                v.spacedCellHeight, 130);
+  PutSpacedText(dc, Sjis(TableHeadingUtf8(table)), x, y, 20 * v.tablePitch, v.tableTextDrop,
+                v.spacedPitch, v.spacedCellHeight, 130);
 }
 
 void DrawTablePage(Dc& dc, PageState& state) {

@@ -7,7 +7,7 @@
 #include "advice_test_support.h"
 #include "data/document_file.h"
 #include "report/layout_values.h"
-#include "report/report_view.h"
+#include "view/report_view.h"
 
 namespace ktr {
 namespace {

@@ -11,8 +11,8 @@
 #include "advice/work_type_what_if.h"
 #include "advice_test_support.h"
 #include "data/document_file.h"
-#include "report/page_model.h"
-#include "report/report_view.h"
+#include "view/page_model.h"
+#include "view/report_view.h"
 
 namespace ktr {
 namespace {

@@ -14,8 +14,8 @@
 #include "app/report_printer.h"
 #include "app/toolbar_icons.h"
 #include "data/document_file.h"
-#include "report/page_model.h"
 #include "scripted_prompts.h"
+#include "view/page_model.h"
 
 using namespace ktr;
 

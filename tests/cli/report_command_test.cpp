@@ -11,7 +11,7 @@
 
 #include "cli/run_command.h"
 #include "data/document_file.h"
-#include "report/report_sheets.h"
+#include "view/report_sheets.h"
 
 namespace ktr {
 namespace {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 namespace ktr {
 namespace {
 
@@ -43,6 +46,21 @@ TEST(Cp932, ReportsWhatCannotBeConverted) {
 TEST(Cp932, LossyDecodingMarksInvalidBytes) {
   EXPECT_EQ(Cp932ToUtf8Lossy("a\xA0" "b\x8C\x9A"), "a\xEF\xBF\xBD" "b建");
   EXPECT_EQ(Cp932ToUtf8Lossy("\x8C"), "\xEF\xBF\xBD");
+}
+
+TEST(Cp932, SjisConvertsTheViewAndKeepsItsOwnCopy) {
+  // Only the viewed bytes count, not what follows them up to a NUL.
+  const std::string_view phrase = "建設工事";
+  EXPECT_EQ(Sjis(phrase.substr(0, 6)), "\x8C\x9A\x90\xDD");
+
+  // The cache must not keep the caller's buffer: once it holds other text,
+  // the first text still finds its own conversion, and the new one its own.
+  std::string buffer = "工事";
+  const std::string& first = Sjis(buffer);
+  buffer = "建設";
+  EXPECT_EQ(Sjis("工事"), "\x8D\x48\x8E\x96");
+  EXPECT_EQ(Sjis(buffer), "\x8C\x9A\x90\xDD");
+  EXPECT_EQ(&Sjis("工事"), &first);  // converted once, kept
 }
 
 TEST(Cp932, WideTextsFromOlderFiles) {

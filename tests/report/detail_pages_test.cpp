@@ -1,5 +1,5 @@
-// The detail sections of the table pages, the breakdown page, the
-// introduction page and the report's list of sheets, on the recording device.
+// The detail sections of the table pages, the breakdown page and the
+// introduction page, on the recording device.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,9 +8,7 @@
 
 #include "platform/cp932.h"
 #include "platform/recording_dc.h"
-#include "report/report_sheets.h"
-#include "report/report_view.h"
-#include "support/sample_figures.h"
+#include "view/report_view.h"
 
 namespace ktr {
 namespace {
@@ -163,28 +161,6 @@ TEST_F(DetailTest, IntroductionScalesWithTheWindow) {
   EXPECT_EQ(word->bkMode, BkMode::Opaque);
   EXPECT_EQ(word->bkColour, kYellow);
   EXPECT_EQ(lead->bkMode, BkMode::Transparent);
-}
-
-TEST(ReportSheets, EveryPageOfTheSequenceWithAllItsSheets) {
-  CInputData record;
-  record.nameEntered = record.socialEntered = record.financeEntered = 1;
-  record.workTypeEntered[0] = record.workTypeEntered[2] = 1;
-  test::SetFiguresForTwoSheetEquityAdvice(record);  // the equity page prints two sheets
-  ReportView view;
-  view.SetRecord(&record);
-  view.SelectPage(4);
-  const std::vector<PrintedSheet> sheets = ReportSheets(view);
-  EXPECT_EQ(view.CurrentPage(), 4);
-  ASSERT_FALSE(sheets.empty());
-  EXPECT_EQ(sheets.front(), (PrintedSheet{0, 1}));
-  EXPECT_EQ(sheets.back().page, 21);  // two work types: 4-2.2 is the last page
-  const auto has = [&](PrintedSheet s) {
-    return std::find(sheets.begin(), sheets.end(), s) != sheets.end();
-  };
-  EXPECT_TRUE(has({15, 2}));
-  EXPECT_TRUE(has({17, 2}));
-  EXPECT_FALSE(has({1, 2}));
-  EXPECT_FALSE(has({16, 1}));
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 
 #include "data/record_fields.h"
 #include "platform/recording_dc.h"
-#include "report/page_model.h"
-#include "report/report_view.h"
+#include "view/page_model.h"
+#include "view/report_view.h"
 
 namespace ktr {
 namespace {

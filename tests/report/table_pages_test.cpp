@@ -9,7 +9,7 @@
 
 #include "platform/cp932.h"
 #include "platform/recording_dc.h"
-#include "report/report_view.h"
+#include "view/report_view.h"
 
 namespace ktr {
 namespace {

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/cp932.h"
 #include "platform/dib.h"
+#include "platform/qt/qt_text.h"
 
 namespace ktr {
 namespace {
@@ -17,10 +17,6 @@ namespace {
 constexpr double kTwipsPerInch = 1440.0;
 
 QColor ToQColor(Colour c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
-
-QString ToQString(std::string_view cp932) {
-  return QString::fromStdString(Cp932ToUtf8Lossy(cp932));
-}
 
 int Round(double v) {
   return static_cast<int>(std::clamp(std::lround(v), -2147483647L, 2147483647L));
@@ -65,12 +61,12 @@ void PainterDc::UpdateFont() {
 
 Extent PainterDc::MeasureText(std::string_view cp932) {
   UpdateFont();
-  return {Round(metrics_->horizontalAdvance(ToQString(cp932))), Round(metrics_->height())};
+  return {Round(metrics_->horizontalAdvance(Cp932ToQString(cp932))), Round(metrics_->height())};
 }
 
 void PainterDc::TextOut(int x, int y, std::string_view cp932) {
   UpdateFont();
-  const QString s = ToQString(cp932);
+  const QString s = Cp932ToQString(cp932);
   painter_.save();
   // Under the y-up mapping glyphs would stand on their heads: flip back
   // around the cell's top-left and draw on the baseline below it.

@@ -1,7 +1,7 @@
-#include "report/report_sheets.h"
+#include "view/report_sheets.h"
 
 #include "platform/recording_dc.h"
-#include "report/page_model.h"
+#include "view/page_model.h"
 
 namespace ktr {
 

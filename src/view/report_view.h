@@ -11,8 +11,8 @@
 #include "data/input_data.h"
 #include "platform/dc.h"
 #include "platform/dib.h"
-#include "report/page_model.h"
 #include "report/page_state.h"
+#include "view/page_model.h"
 
 namespace ktr {
 

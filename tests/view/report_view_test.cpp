@@ -1,4 +1,4 @@
-#include "report/report_view.h"
+#include "view/report_view.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "report/report_view.h"
+#include "view/report_view.h"
 
 namespace ktr {
 
