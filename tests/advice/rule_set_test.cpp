@@ -9,7 +9,7 @@
 #include "advice/work_type_what_if.h"
 #include "platform/cp932.h"
 #include "platform/recording_dc.h"
-#include "report/page_model.h"
+#include "report/page_ids.h"
 #include "report/page_state.h"
 #include "report/table_pages.h"
 
