@@ -65,24 +65,25 @@ class ItemEncoder {
 // Decodes the bytes [pos, end) of one known item; every byte must be used.
 class ItemDecoder {
  public:
-  ItemDecoder(const std::uint8_t* data, std::size_t pos, std::size_t end, std::size_t itemStart)
-      : data_(data), pos_(pos), end_(end), itemStart_(itemStart) {}
+  ItemDecoder(const std::uint8_t* data, std::size_t pos, std::size_t end, std::size_t itemStart,
+              std::string_view itemName)
+      : data_(data), pos_(pos), end_(end), itemStart_(itemStart), itemName_(itemName) {}
 
   std::optional<FileError> error;
 
-  void Item(const ExtensionItem& item, std::int32_t& v) {
-    if (FixedLength(item)) ReadInt(FieldName(item.name), -1, v);
+  void Item(const ExtensionItem&, std::int32_t& v) {
+    if (FixedLength()) ReadInt({}, v);
   }
 
   template <class E>
   requires std::is_enum_v<E>
-  void Item(const ExtensionItem& item, E& v) {
-    if (!FixedLength(item)) return;
+  void Item(const ExtensionItem&, E& v) {
+    if (!FixedLength()) return;
     const std::size_t at = pos_;
     std::int32_t raw = 0;
-    ReadInt(FieldName(item.name), -1, raw);
+    ReadInt({}, raw);
     if (raw < 0 || raw > LastValue(E{})) {
-      Fail(FileError::Kind::ValueOutOfRange, FieldName(item.name), -1, at,
+      Fail(FileError::Kind::ValueOutOfRange, {}, at,
            "値 " + std::to_string(raw) + " (0〜" + std::to_string(LastValue(E{})) + ")");
       return;
     }
@@ -94,76 +95,83 @@ class ItemDecoder {
     pos_ = end_;
   }
 
-  void Item(const ExtensionItem& item, PerWorkType<std::string>& texts) {
-    for (int k = 0; k < kWorkTypeCount && !error; ++k) ReadText(FieldName(item.name), k, texts[k]);
-    ExpectEnd(item);
+  void Item(const ExtensionItem&, PerWorkType<std::string>& texts) {
+    for (int k = 0; k < kWorkTypeCount && !error; ++k) ReadText({.slot = k}, texts[k]);
+    ExpectEnd();
   }
 
-  void Item(const ExtensionItem& item, DemolitionWorkType& d) {
-    Fields fields{*this, FieldName(item.name) + "."};
+  void Item(const ExtensionItem&, DemolitionWorkType& d) {
+    Fields fields{*this, -1};
     WalkDemolitionFields(fields, d);
-    ExpectEnd(item);
+    ExpectEnd();
   }
 
-  void Item(const ExtensionItem& item, std::vector<CapitalLoan>& loans) {
+  void Item(const ExtensionItem&, std::vector<CapitalLoan>& loans) {
     const std::size_t at = pos_;
     std::int32_t count = 0;
-    ReadInt(FieldName(item.name), -1, count);
+    ReadInt({}, count);
     if (error) return;
-    // Every loan takes at least its two length and value words.
+    // Every loan takes at least its length word and its months.
     const auto wanted = static_cast<std::uint64_t>(static_cast<std::uint32_t>(count));
     if (wanted > (end_ - pos_) / 8) {
-      Fail(FileError::Kind::BadItemLength, FieldName(item.name), -1, at,
+      Fail(FileError::Kind::BadItemLength, {}, at,
            std::to_string(wanted) + "件に対し残りは" + std::to_string(end_ - pos_) + "バイト");
       return;
     }
     std::vector<CapitalLoan> read(static_cast<std::size_t>(wanted));
     for (std::size_t i = 0; i < read.size() && !error; ++i) {
-      Fields fields{*this, FieldName(item.name) + "[" + std::to_string(i) + "]."};
+      Fields fields{*this, static_cast<int>(i)};
       WalkCapitalLoanFields(fields, read[i]);
     }
     if (error) return;
     loans = std::move(read);
-    ExpectEnd(item);
+    ExpectEnd();
   }
 
  private:
-  // A composite item's fields, named after the item.
+  // The part of the item being read, to name it in an error.
+  struct Part {
+    int slot = -1;                // work-type slot of a per-work-type text
+    int loan = -1;                // position in the list of capital loans
+    const char* field = nullptr;  // field of a composite item
+  };
+
+  // The fields of a composite item (of one loan, for the capital loans).
   struct Fields {
     ItemDecoder& d;
-    std::string prefix;
+    int loan;
     void Int(const char* name, std::int32_t& v) {
-      if (!d.error) d.ReadInt(prefix + name, -1, v);
+      if (!d.error) d.ReadInt({.loan = loan, .field = name}, v);
     }
     void Text(const char* name, std::string& s) {
-      if (!d.error) d.ReadText(prefix + name, -1, s);
+      if (!d.error) d.ReadText({.loan = loan, .field = name}, s);
     }
   };
 
-  bool FixedLength(const ExtensionItem& item) {
+  bool FixedLength() {
     if (end_ - pos_ == 4) return true;
-    Fail(FileError::Kind::BadItemLength, FieldName(item.name), -1, itemStart_,
+    Fail(FileError::Kind::BadItemLength, {}, itemStart_,
          std::to_string(end_ - pos_) + "バイト(4バイトのはず)");
     return false;
   }
 
-  void ReadInt(const std::string& field, int slot, std::int32_t& v) {
+  void ReadInt(const Part& part, std::int32_t& v) {
     if (end_ - pos_ < 4) {
-      Fail(FileError::Kind::BadItemLength, field, slot, pos_, "項目の残りが4バイトに足りません");
+      Fail(FileError::Kind::BadItemLength, part, pos_, "項目の残りが4バイトに足りません");
       return;
     }
     v = static_cast<std::int32_t>(GetLittleEndian(data_ + pos_, 4));
     pos_ += 4;
   }
 
-  void ReadText(const std::string& field, int slot, std::string& s) {
+  void ReadText(const Part& part, std::string& s) {
     const std::size_t at = pos_;
     std::int32_t raw = 0;
-    ReadInt(field, slot, raw);
+    ReadInt(part, raw);
     if (error) return;
     const auto length = static_cast<std::uint32_t>(raw);
     if (length > end_ - pos_) {
-      Fail(FileError::Kind::BadItemLength, field, slot, at,
+      Fail(FileError::Kind::BadItemLength, part, at,
            std::to_string(length) + "バイトの文字列に対し項目の残りは" +
                std::to_string(end_ - pos_) + "バイト");
       return;
@@ -172,21 +180,25 @@ class ItemDecoder {
     pos_ += length;
   }
 
-  void ExpectEnd(const ExtensionItem& item) {
+  void ExpectEnd() {
     if (error || pos_ == end_) return;
-    Fail(FileError::Kind::BadItemLength, FieldName(item.name), -1, itemStart_,
+    Fail(FileError::Kind::BadItemLength, {}, itemStart_,
          std::to_string(end_ - pos_) + "バイト余ります");
   }
 
-  void Fail(FileError::Kind kind, std::string field, int slot, std::size_t offset,
-            std::string detail) {
-    if (!error) error = FileError{kind, {}, std::move(field), slot, offset, std::move(detail)};
+  void Fail(FileError::Kind kind, const Part& part, std::size_t offset, std::string detail) {
+    if (error) return;
+    std::string field = FieldName(itemName_);
+    if (part.loan >= 0) field += "[" + std::to_string(part.loan) + "]";
+    if (part.field) field += std::string(".") + part.field;
+    error = FileError{kind, {}, std::move(field), part.slot, offset, std::move(detail)};
   }
 
   const std::uint8_t* data_;
   std::size_t pos_;
   std::size_t end_;
   std::size_t itemStart_;
+  std::string_view itemName_;
 };
 
 FileError BlockError(FileError::Kind kind, std::string field, std::size_t offset,
@@ -267,7 +279,7 @@ Expected<Done, FileError> ReadExtensionBlock(const std::uint8_t* data, std::size
             BlockError(FileError::Kind::RepeatedItem, std::move(field), itemStart));
       }
       seen[index] = true;
-      ItemDecoder decoder(data, pos, pos + itemLength, itemStart);
+      ItemDecoder decoder(data, pos, pos + itemLength, itemStart, item->name);
       VisitExtensionItem(decoder, read, *item);
       if (decoder.error) return MakeUnexpected(std::move(*decoder.error));
     }
