@@ -1,6 +1,5 @@
 #include "data/extension_block.h"
 
-#include <algorithm>
 #include <bitset>
 #include <cstring>
 #include <optional>
@@ -231,16 +230,18 @@ Expected<Done, FileError> ReadExtensionBlock(const std::uint8_t* data, std::size
     return Done{};
   }
   std::size_t pos = start + kExtensionMagic.size();
-  if (size - pos < 2)
+  if (size - pos < 2) {
     return MakeUnexpected(BlockError(FileError::Kind::Truncated, "extension.version", pos));
+  }
   const std::uint32_t version = GetLittleEndian(data + pos, 2);
   if (version != kExtensionVersion) {
     return MakeUnexpected(BlockError(FileError::Kind::UnknownVersion, "extension.version", pos,
                                      "版 " + std::to_string(version)));
   }
   pos += 2;
-  if (size - pos < 4)
+  if (size - pos < 4) {
     return MakeUnexpected(BlockError(FileError::Kind::Truncated, "extension.length", pos));
+  }
   const std::uint32_t length = GetLittleEndian(data + pos, 4);
   if (length > size - pos - 4) {
     return MakeUnexpected(BlockError(
@@ -262,10 +263,12 @@ Expected<Done, FileError> ReadExtensionBlock(const std::uint8_t* data, std::size
     const std::uint32_t itemLength = GetLittleEndian(data + pos + 2, 4);
     pos += kExtensionItemHeaderSize;
     const ExtensionItem* item = FindExtensionItem(tag);
-    std::string field =
-        item ? FieldName(item->name) : "extension.unknownItems (タグ " + std::to_string(tag) + ")";
+    auto field = [&] {
+      return item ? FieldName(item->name)
+                  : "extension.unknownItems (タグ " + std::to_string(tag) + ")";
+    };
     if (itemLength > end - pos) {
-      return MakeUnexpected(BlockError(FileError::Kind::LengthTooLong, std::move(field), itemStart,
+      return MakeUnexpected(BlockError(FileError::Kind::LengthTooLong, field(), itemStart,
                                        std::to_string(itemLength) + "バイトに対し残りは" +
                                            std::to_string(end - pos) + "バイト"));
     }
@@ -275,8 +278,7 @@ Expected<Done, FileError> ReadExtensionBlock(const std::uint8_t* data, std::size
     } else {
       const auto index = static_cast<std::size_t>(item - kExtensionItems.data());
       if (seen[index]) {
-        return MakeUnexpected(
-            BlockError(FileError::Kind::RepeatedItem, std::move(field), itemStart));
+        return MakeUnexpected(BlockError(FileError::Kind::RepeatedItem, field(), itemStart));
       }
       seen[index] = true;
       ItemDecoder decoder(data, pos, pos + itemLength, itemStart, item->name);
