@@ -1,5 +1,6 @@
-// Any byte stream either reads into a record that writes back to the bytes
-// read, or fails with an error that names a field; it never crashes.
+// Any byte stream either reads into a record that writes back and reads again
+// as the same record, extension block included, or fails with an error that
+// names a field; it never crashes.
 #include <cstdint>
 #include <cstdlib>
 
@@ -12,10 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (record.error().field.empty()) std::abort();
       continue;
     }
-    // A narrow-only stream in the current layout must write back as its own prefix.
     auto bytes = ktr::WriteRecord(*record);
     auto again = ktr::ReadRecord(bytes.data(), bytes.size(), ktr::FileLayout::Current);
     if (!again || !(*again == *record)) std::abort();
+    // What this build writes, it writes again unchanged.
+    if (ktr::WriteRecord(*again) != bytes) std::abort();
   }
   return 0;
 }

@@ -42,6 +42,7 @@ std::optional<CInputData> LoadForCommand(const std::string& path, bool oldLayout
 using Command = int (*)(Args& args);
 
 int DumpCommand(Args& args);
+int LoadCommand(Args& args);
 int ConvertCommand(Args& args);
 int RenderCommand(Args& args);
 int ReportCommand(Args& args);

@@ -14,6 +14,7 @@ struct CommandEntry {
 
 constexpr CommandEntry kCommands[] = {
     {"dump", ktr::cli::DumpCommand, "dump FILE [--old-layout]"},
+    {"load", ktr::cli::LoadCommand, "load (IN.json | -) OUT"},
     {"convert", ktr::cli::ConvertCommand, "convert IN OUT [--old-layout]"},
     {"scores", ktr::cli::ScoresCommand, "scores FILE [--old-layout]"},
     {"summary", ktr::cli::SummaryCommand, "summary FILE... [--csv] [--old-layout]"},

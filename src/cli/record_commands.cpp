@@ -1,34 +1,38 @@
-// dump and convert: the record itself, without scores or pages.
+// dump, load and convert: the record itself, without scores or pages.
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "cli/cli.h"
-#include "platform/cp932.h"
+#include "cli/record_json.h"
 
 namespace ktr::cli {
 namespace {
 
-// Builds the JSON object of a record: keys are the field names, per-work-type
-// fields are arrays of 32, texts are UTF-8.
-class JsonArchive {
- public:
-  nlohmann::ordered_json json = nlohmann::ordered_json::object();
+// As for document files: far more than any dump of a record.
+constexpr std::size_t kMaxJsonSize = 64u << 20;
 
-  void Text(const char* name, const std::string& s, int slot) {
-    Put(name, Cp932ToUtf8Lossy(s), slot);
+// The whole of IN ("-": standard input), or an error message.
+Expected<std::string, std::string> ReadInput(const std::string& path) {
+  std::ifstream file;
+  if (path != "-") {
+    file.open(path, std::ios::binary);
+    if (!file) return MakeUnexpected(path + ": ファイルを開けません");
   }
-  void Int(const char* name, std::int32_t v, int slot) { Put(name, v, slot); }
-
- private:
-  template <class V>
-  void Put(const char* name, V value, int slot) {
-    if (slot < 0) {
-      json[name] = std::move(value);
-    } else {
-      json[name][static_cast<std::size_t>(slot)] = std::move(value);
+  std::istream& in = path == "-" ? std::cin : file;
+  std::string text;
+  char buffer[65536];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    text.append(buffer, static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxJsonSize) {
+      return MakeUnexpected(path + ": 大きすぎます(64 MiB まで)");
     }
   }
-};
+  if (in.bad()) return MakeUnexpected(path + ": 読み込みに失敗しました");
+  return text;
+}
 
 }  // namespace
 
@@ -38,9 +42,27 @@ int DumpCommand(Args& args) {
   if (args.Rest().size() != 1) return Fail("使い方: ktr-report dump FILE [--old-layout]");
   auto record = LoadForCommand(args.Rest()[0], oldLayout);
   if (!record) return kExitError;
-  JsonArchive ar;
-  WalkRecordFields(ar, *record, FileLayout::Current);
-  std::cout << ar.json.dump(2) << std::endl;
+  std::cout << RecordToJson(*record).dump(2) << std::endl;
+  return kExitOk;
+}
+
+int LoadCommand(Args& args) {
+  if (auto unknown = args.Unknown()) return Fail("不明なオプションです: " + *unknown);
+  if (args.Rest().size() != 2) return Fail("使い方: ktr-report load (IN.json | -) OUT");
+  const std::string& inPath = args.Rest()[0];
+  const std::string inName = inPath == "-" ? "標準入力" : inPath;
+  auto text = ReadInput(inPath);
+  if (!text) return Fail(text.error());
+  nlohmann::json json;
+  try {
+    json = nlohmann::json::parse(*text);
+  } catch (const nlohmann::json::parse_error& e) {
+    return Fail(inName + ": JSON として読めません(" + std::to_string(e.byte) + "バイト目)");
+  }
+  auto record = RecordFromJson(json);
+  if (!record) return Fail(inName + ": " + record.error());
+  auto saved = SaveDocument(args.Rest()[1], *record);
+  if (!saved) return Fail(saved.error().Describe());
   return kExitOk;
 }
 

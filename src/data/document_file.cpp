@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "data/extension_block.h"
 #include "platform/cp932.h"
 
 namespace ktr {
@@ -57,6 +58,7 @@ class LoadingArchive {
 
   bool failed() const { return failed_; }
   const FileError& error() const { return error_; }
+  std::size_t position() const { return pos_; }
 
   void Int(const char* name, std::int32_t& v, int slot) {
     if (failed_) return;
@@ -160,11 +162,20 @@ std::string FileError::Describe() const {
     case Kind::Truncated:
       return where + "ファイルが壊れています: " + at + "の途中でファイルが終わっています";
     case Kind::LengthTooLong:
-      return where + "ファイルが壊れています: " + at + "の長さがファイルの残りを超えています" + extra;
+      return where + "ファイルが壊れています: " + at + "の長さがファイルの残りを超えています" +
+             extra;
     case Kind::BadWideText:
       return where + "ファイルが壊れています: " + at + "の文字列を変換できません" + extra;
     case Kind::CannotWrite:
       return where + "ファイルを保存できません" + extra;
+    case Kind::UnknownVersion:
+      return where + "このプログラムでは読めない版の拡張データです: " + at + extra;
+    case Kind::BadItemLength:
+      return where + "ファイルが壊れています: " + at + "の長さが正しくありません" + extra;
+    case Kind::ValueOutOfRange:
+      return where + "ファイルが壊れています: " + at + "の値が範囲外です" + extra;
+    case Kind::RepeatedItem:
+      return where + "ファイルが壊れています: " + at + "が二度現れます" + extra;
   }
   return where;
 }
@@ -173,6 +184,7 @@ std::vector<std::uint8_t> WriteRecord(const CInputData& record) {
   StoringArchive ar;
   ar.bytes.reserve(2048);
   WalkRecordFields(ar, record, FileLayout::Current);
+  if (record.extension != RecordExtension{}) AppendExtensionBlock(ar.bytes, record.extension);
   return std::move(ar.bytes);
 }
 
@@ -182,22 +194,28 @@ Expected<CInputData, FileError> ReadRecord(const std::uint8_t* data, std::size_t
   LoadingArchive ar(data, size);
   WalkRecordFields(ar, record, layout);
   if (ar.failed()) return MakeUnexpected(ar.error());
+  auto block = ReadExtensionBlock(data, size, ar.position(), record.extension);
+  if (!block) return MakeUnexpected(block.error());
   return record;
 }
 
 Expected<CInputData, FileError> LoadDocument(const std::string& path, FileLayout layout) {
   std::error_code ec;
   const auto size = std::filesystem::file_size(path, ec);
-  if (ec) return MakeUnexpected(FileError{FileError::Kind::CannotOpen, path, {}, -1, 0, ec.message()});
+  if (ec)
+    return MakeUnexpected(FileError{FileError::Kind::CannotOpen, path, {}, -1, 0, ec.message()});
   if (size > kMaxDocumentSize) {
     return MakeUnexpected(FileError{FileError::Kind::TooLarge, path, {}, -1, 0, {}});
   }
   std::ifstream in(path, std::ios::binary);
-  if (!in) return MakeUnexpected(FileError{FileError::Kind::CannotOpen, path, {}, -1, 0, SystemMessage(errno)});
+  if (!in)
+    return MakeUnexpected(
+        FileError{FileError::Kind::CannotOpen, path, {}, -1, 0, SystemMessage(errno)});
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
   in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (in.gcount() != static_cast<std::streamsize>(bytes.size())) {
-    return MakeUnexpected(FileError{FileError::Kind::CannotOpen, path, {}, -1, 0, "読み込みに失敗しました"});
+    return MakeUnexpected(
+        FileError{FileError::Kind::CannotOpen, path, {}, -1, 0, "読み込みに失敗しました"});
   }
   auto record = ReadRecord(bytes.data(), bytes.size(), layout);
   if (!record) {
@@ -215,8 +233,8 @@ Expected<Done, FileError> WriteFileAtomically(const std::string& path,
   const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
   std::string tmpl = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
   auto fail = [&](const std::string& what, int err) {
-    return MakeUnexpected(FileError{FileError::Kind::CannotWrite, path, {}, -1, 0,
-                                    what + ": " + SystemMessage(err)});
+    return MakeUnexpected(
+        FileError{FileError::Kind::CannotWrite, path, {}, -1, 0, what + ": " + SystemMessage(err)});
   };
 
   int fd = mkstemp(tmpl.data());

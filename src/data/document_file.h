@@ -1,5 +1,7 @@
 // The document file: one assessment record as a byte stream of
-// little-endian integers and length-prefixed CP932 texts, no header.
+// little-endian integers and length-prefixed CP932 texts, no header, then
+// the extension block when the record holds anything beyond the 2008 layout
+// (see extension_items.h).
 #pragma once
 
 #include <cstdint>
@@ -21,21 +23,29 @@ struct FileError {
     LengthTooLong,  // a text's length prefix claims more bytes than are left
     BadWideText,    // a wide text that has no CP932 form
     CannotWrite,    // creating, writing, flushing or renaming failed
+    // Of the extension block after the record:
+    UnknownVersion,   // a block version this build cannot read
+    BadItemLength,    // an item's length does not fit what the item holds
+    ValueOutOfRange,  // a stored choice outside its values
+    RepeatedItem,     // an item that may appear once appears again
   };
   Kind kind;
-  std::string path;    // empty for in-memory streams
-  std::string field;   // the field being read, for damaged files
-  int slot = -1;       // its work-type slot, for per-work-type fields
+  std::string path;        // empty for in-memory streams
+  std::string field;       // the field being read, for damaged files
+  int slot = -1;           // its work-type slot, for per-work-type fields
   std::size_t offset = 0;  // byte offset where the field starts
-  std::string detail;  // system message or extra facts (UTF-8)
+  std::string detail;      // system message or extra facts (UTF-8)
 
   // One line of Japanese (UTF-8) naming the file and the problem.
   std::string Describe() const;
 };
 
+// A record whose extension is empty writes exactly the 2008 bytes.
 std::vector<std::uint8_t> WriteRecord(const CInputData& record);
 
-// Reads a whole record; on any error the result holds no record at all.
+// Reads a whole record and its extension block; on any error the result holds
+// no record at all. Bytes after the record that do not start an extension
+// block are ignored, as they always were.
 Expected<CInputData, FileError> ReadRecord(const std::uint8_t* data, std::size_t size,
                                            FileLayout layout);
 
