@@ -1,24 +1,43 @@
-// The parts of today's social score W, item by item, and W itself.
-#include "scoring/current_social_scores.h"
-
+// The parts of the social score W under today's rule sets, item by item,
+// and W itself.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "data/input_data.h"
 #include "scoring/arithmetic.h"
-#include "scoring/current_social_tables.h"
+#include "scoring/rules.h"
+#include "scoring/staff_social_scores.h"
 
 namespace ktr {
 namespace {
 
-constexpr auto R5 = WRevision::Reiwa5;
-constexpr auto R8 = WRevision::Reiwa8;
+constexpr std::int32_t Y = kChoiceYes;
+constexpr std::int32_t N = kChoiceNo;
+constexpr std::int32_t U = -1;  // no button chosen (only from a file)
 
-TEST(CalcCurrentW1, InsuranceAndWelfareItems) {
+const Rules& R5 = RulesReiwa5();
+const Rules& R8 = RulesReiwa8();
+const std::array<const Rules*, 2> kTodaysRules{&R5, &R8};
+
+std::int32_t Choice(bool yes) { return yes ? Y : N; }
+
+// A company that holds none of the items: enrolled in every insurance, no
+// welfare plan, no agreement, no disposition, no audit.
+SocialItems NoItems() {
+  SocialItems s;
+  s.retirementMutualAid = s.retirementPlan = s.extraAccidentInsurance = N;
+  s.disasterAgreement = N;
+  return s;
+}
+
+TEST(ReiwaW1, InsuranceAndWelfareItems) {
   struct Case {
-    bool employment, health, pension, mutualAid, plan, accident;
+    bool employment, health, pension;  // 未加入
+    bool mutualAid, plan, accident;
     std::int32_t reiwa5, reiwa8;
   };
   const Case cases[] = {
@@ -26,24 +45,50 @@ TEST(CalcCurrentW1, InsuranceAndWelfareItems) {
       {true, false, false, false, false, false, -40, 0},
       {false, true, true, false, false, false, -80, 0},
       {true, true, true, false, false, false, -120, 0},
+      {false, true, false, false, false, false, -40, 0},
+      {false, false, true, false, false, false, -40, 0},
       {false, false, false, true, false, false, 15, 15},
       {false, false, false, true, true, true, 45, 45},
       {true, false, false, true, true, false, -10, 30},
   };
   for (const auto& c : cases) {
-    CurrentSocialInputs s;
-    s.employmentInsuranceMissing = c.employment;
-    s.healthInsuranceMissing = c.health;
-    s.pensionInsuranceMissing = c.pension;
-    s.retirementMutualAid = c.mutualAid;
-    s.retirementPlan = c.plan;
-    s.extraAccidentInsurance = c.accident;
-    EXPECT_EQ(CalcCurrentW1(s, R5), c.reiwa5);
-    EXPECT_EQ(CalcCurrentW1(s, R8), c.reiwa8);
+    SocialItems s = NoItems();
+    s.employmentInsurance = Choice(!c.employment);
+    // ② and ③ entered apart.
+    s.insuranceSplit = true;
+    s.healthInsurance = Choice(!c.health);
+    s.pensionInsurance = Choice(!c.pension);
+    s.healthPensionInsurance = U;  // not read once they are apart
+    s.retirementMutualAid = Choice(c.mutualAid);
+    s.retirementPlan = Choice(c.plan);
+    s.extraAccidentInsurance = Choice(c.accident);
+    SCOPED_TRACE(std::to_string(c.reiwa5) + " / " + std::to_string(c.reiwa8));
+    EXPECT_EQ(CalcW1(R5, s), c.reiwa5);
+    EXPECT_EQ(CalcW1(R8, s), c.reiwa8);
   }
 }
 
-TEST(YoungStaffPoints, ExactSharesAndNoStaff) {
+TEST(ReiwaW1, CombinedHealthAndPensionChoiceCountsTwice) {
+  // Until ② and ③ are entered apart the one choice of the 2008 record
+  // stands for both.
+  struct Case {
+    std::int32_t combined;
+    std::int32_t reiwa5, reiwa8, heisei20;
+  };
+  const Case cases[] = {
+      {Y, 0, 0, 0}, {N, -80, 0, -30}, {U, 0, 0, 0},  // neither 有 nor 無
+  };
+  for (const auto& c : cases) {
+    SocialItems s = NoItems();
+    s.healthPensionInsurance = c.combined;
+    s.healthInsurance = s.pensionInsurance = N;  // not read before the split
+    EXPECT_EQ(CalcW1(R5, s), c.reiwa5) << c.combined;
+    EXPECT_EQ(CalcW1(R8, s), c.reiwa8) << c.combined;
+    EXPECT_EQ(CalcW1(Rules2008(), s), c.heisei20) << c.combined;
+  }
+}
+
+TEST(ReiwaW1, YoungStaffExactSharesAndNoStaff) {
   struct Case {
     std::int32_t staff, young, newYoung, points;
   };
@@ -64,22 +109,32 @@ TEST(YoungStaffPoints, ExactSharesAndNoStaff) {
       {kInt32Max, kInt32Max / 100 * 15, 0, 0},  // wide products, no overflow
   };
   for (const auto& c : cases) {
-    CurrentSocialInputs s;
+    SocialItems s = NoItems();
     s.technicalStaff = c.staff;
     s.youngStaff = c.young;
     s.newYoungStaff = c.newYoung;
-    EXPECT_EQ(YoungStaffPoints(s), c.points) << c.staff << " " << c.young << " " << c.newYoung;
+    for (const Rules* rules : kTodaysRules) {
+      EXPECT_EQ(CalcW1(*rules, s), c.points)
+          << rules->key << " " << c.staff << " " << c.young << " " << c.newYoung;
+    }
+    EXPECT_EQ(CalcW1(Rules2008(), s), 0);
   }
 }
 
-TEST(KnowledgePoints, EnteredPointsWithinZeroAndTen) {
+TEST(ReiwaW1, KnowledgePointsWithinZeroAndTen) {
   const std::pair<std::int32_t, std::int32_t> cases[] = {
       {kInt32Min, 0}, {-1, 0}, {0, 0}, {7, 7}, {10, 10}, {11, 10}, {kInt32Max, 10},
   };
-  for (const auto& [entered, points] : cases) EXPECT_EQ(KnowledgePoints(entered), points);
+  for (const auto& [entered, points] : cases) {
+    SocialItems s = NoItems();
+    s.knowledgePoints = entered;
+    for (const Rules* rules : kTodaysRules) {
+      EXPECT_EQ(CalcW1(*rules, s), points) << rules->key << " " << entered;
+    }
+  }
 }
 
-TEST(WorkLifeBalancePoints, HighestCertificationCounts) {
+TEST(ReiwaW1, WorkLifeBalanceHighestCertificationCounts) {
   const std::pair<WorkLifeBalance, std::int32_t> cases[] = {
       {WorkLifeBalance::None, 0},
       {WorkLifeBalance::Eruboshi1, 2},
@@ -91,13 +146,18 @@ TEST(WorkLifeBalancePoints, HighestCertificationCounts) {
       {WorkLifeBalance::PlatinumKurumin, 5},
       {WorkLifeBalance::YouthYell, 4},
       {static_cast<WorkLifeBalance>(99), 0},  // from a later build's file
+      {static_cast<WorkLifeBalance>(-1), 0},
   };
   for (const auto& [certification, points] : cases) {
-    EXPECT_EQ(WorkLifeBalancePoints(certification), points) << static_cast<int>(certification);
+    SocialItems s = NoItems();
+    s.workLifeBalance = certification;
+    for (const Rules* rules : kTodaysRules) {
+      EXPECT_EQ(CalcW1(*rules, s), points) << rules->key << " " << static_cast<int>(certification);
+    }
   }
 }
 
-TEST(CcusPoints, ByRevision) {
+TEST(ReiwaW1, CcusByRuleSet) {
   struct Case {
     CcusMeasure measure;
     std::int32_t reiwa5, reiwa8;
@@ -109,12 +169,14 @@ TEST(CcusPoints, ByRevision) {
       {static_cast<CcusMeasure>(7), 0, 0},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(CcusPoints(c.measure, R5), c.reiwa5);
-    EXPECT_EQ(CcusPoints(c.measure, R8), c.reiwa8);
+    SocialItems s = NoItems();
+    s.ccus = c.measure;
+    EXPECT_EQ(CalcW1(R5, s), c.reiwa5) << static_cast<int>(c.measure);
+    EXPECT_EQ(CalcW1(R8, s), c.reiwa8) << static_cast<int>(c.measure);
   }
 }
 
-TEST(SelfDeclarationPoints, DeclaredOnOrBeforeTheBaseDate) {
+TEST(ReiwaW1, SelfDeclarationOnOrBeforeTheBaseDate) {
   struct Case {
     SelfDeclaration declaration;
     std::int32_t declared, baseDate, points;
@@ -132,21 +194,22 @@ TEST(SelfDeclarationPoints, DeclaredOnOrBeforeTheBaseDate) {
       {static_cast<SelfDeclaration>(3), 20251212, 20260331, 0},
   };
   for (const auto& c : cases) {
-    CurrentSocialInputs s;
+    SocialItems s = NoItems();
     s.selfDeclaration = c.declaration;
     s.declarationDate = c.declared;
     s.baseDate = c.baseDate;
     SCOPED_TRACE(std::to_string(c.declared) + " / " + std::to_string(c.baseDate));
-    EXPECT_EQ(SelfDeclarationPoints(s), c.points);
-    EXPECT_EQ(CalcCurrentW1(s, R8), c.points);
-    EXPECT_EQ(CalcCurrentW1(s, R5), 0);  // no such item before 2026-07
+    EXPECT_EQ(CalcW1(R8, s), c.points);
+    EXPECT_EQ(CalcW1(R5, s), 0);  // no such item before 2026-07
   }
 }
 
-TEST(CalcCurrentW1, SumsEveryItem) {
-  CurrentSocialInputs s;
-  s.healthInsuranceMissing = true;
-  s.retirementMutualAid = true;
+TEST(ReiwaW1, SumsEveryItem) {
+  SocialItems s = NoItems();
+  s.insuranceSplit = true;
+  s.healthInsurance = N;
+  s.pensionInsurance = Y;
+  s.retirementMutualAid = Y;
   s.technicalStaff = 10;
   s.youngStaff = 2;
   s.knowledgePoints = 4;
@@ -155,11 +218,11 @@ TEST(CalcCurrentW1, SumsEveryItem) {
   s.selfDeclaration = SelfDeclaration::AsPrime;
   s.declarationDate = 20260101;
   s.baseDate = 20260630;
-  EXPECT_EQ(CalcCurrentW1(s, R5), -40 + 15 + 1 + 4 + 3 + 15);
-  EXPECT_EQ(CalcCurrentW1(s, R8), 15 + 1 + 4 + 3 + 10 + 5);
+  EXPECT_EQ(CalcW1(R5, s), -40 + 15 + 1 + 4 + 3 + 15);
+  EXPECT_EQ(CalcW1(R8, s), 15 + 1 + 4 + 3 + 10 + 5);
 }
 
-TEST(CalcCurrentW2, YearsAndRehabilitation) {
+TEST(ReiwaW2, YearsAndRehabilitation) {
   struct Case {
     std::int32_t years;
     bool rehabilitation;
@@ -171,26 +234,31 @@ TEST(CalcCurrentW2, YearsAndRehabilitation) {
       {0, true, -60},        {20, true, -30}, {56, true, 0},
   };
   for (const auto& c : cases) {
-    CurrentSocialInputs s;
-    s.yearsInBusiness = c.years;
+    SocialItems s = NoItems();
     s.rehabilitation = c.rehabilitation;
-    EXPECT_EQ(CalcCurrentW2(s), c.w2) << c.years << " " << c.rehabilitation;
+    for (const Rules* rules : kTodaysRules) {
+      EXPECT_EQ(CalcW2(*rules, s, c.years), c.w2)
+          << rules->key << " " << c.years << " " << c.rehabilitation;
+    }
   }
 }
 
-TEST(CalcCurrentW3W4, AgreementAndDispositions) {
-  CurrentSocialInputs s;
-  EXPECT_EQ(CalcCurrentW3(s), 0);
-  EXPECT_EQ(CalcCurrentW4(s), 0);
-  s.disasterAgreement = true;
-  s.instructionOrder = true;
-  EXPECT_EQ(CalcCurrentW3(s), 20);
-  EXPECT_EQ(CalcCurrentW4(s), -15);
-  s.businessSuspension = true;  // the suspension outweighs the order
-  EXPECT_EQ(CalcCurrentW4(s), -30);
+TEST(ReiwaW3W4, AgreementAndDispositions) {
+  for (const Rules* rules : kTodaysRules) {
+    SCOPED_TRACE(rules->key);
+    SocialItems s = NoItems();
+    EXPECT_EQ(CalcW3(*rules, s), 0);
+    EXPECT_EQ(CalcW4(*rules, s), 0);
+    s.disasterAgreement = Y;
+    s.instructionOrder = Y;
+    EXPECT_EQ(CalcW3(*rules, s), 20);
+    EXPECT_EQ(CalcW4(*rules, s), -15);
+    s.businessSuspension = Y;  // the suspension outweighs the order
+    EXPECT_EQ(CalcW4(*rules, s), -30);
+  }
 }
 
-TEST(CalcCurrentW5, AuditLadder) {
+TEST(ReiwaW5, AuditLadder) {
   struct Case {
     bool internal, advisor, auditor;
     std::int32_t points;
@@ -200,20 +268,19 @@ TEST(CalcCurrentW5, AuditLadder) {
       {false, true, false, 10}, {true, true, true, 20},  {false, false, true, 20},
   };
   for (const auto& c : cases) {
-    CurrentSocialInputs s;
-    s.internalAudit = c.internal;
-    s.accountingAdvisor = c.advisor;
-    s.accountingAuditor = c.auditor;
-    EXPECT_EQ(CalcCurrentW5(s, 0).score, c.points);
+    SocialItems s = NoItems();
+    s.internalAudit = Choice(c.internal);
+    s.accountingAdvisor = Choice(c.advisor);
+    s.accountingAuditor = Choice(c.auditor);
+    for (const Rules* rules : kTodaysRules) {
+      EXPECT_EQ(CalcW5(*rules, s, 0, 0, 0).score, c.points) << rules->key << " " << c.points;
+    }
   }
 }
 
 TableScore AccountantPoints(std::int64_t totalAverage, std::int32_t accountants,
                             std::int32_t bookkeepers) {
-  CurrentSocialInputs s;
-  s.accountantCount = accountants;
-  s.bookkeeperCount = bookkeepers;
-  return CalcCurrentW5(s, totalAverage);
+  return CalcW5(R5, NoItems(), totalAverage, accountants, bookkeepers);
 }
 
 // Accountants and 2級 (10 and 4 tenths each) reaching the highest value not
@@ -227,7 +294,7 @@ std::pair<std::int32_t, std::int32_t> HeadsAtMost(std::int32_t tenths) {
   return {0, 0};
 }
 
-TEST(CalcCurrentW5, EveryCellOfTheTable) {
+TEST(ReiwaW5, EveryCellOfTheTable) {
   struct Cell {
     std::int32_t from;  // accountant value in tenths
     std::int32_t points;
@@ -264,7 +331,7 @@ TEST(CalcCurrentW5, EveryCellOfTheTable) {
   }
 }
 
-TEST(CalcCurrentW5, JustBelowEachLevelAndPublishedCells) {
+TEST(ReiwaW5, JustBelowEachLevelAndPublishedCells) {
   struct Case {
     std::int64_t totalAverage;
     std::int32_t accountants, bookkeepers;
@@ -290,10 +357,12 @@ TEST(CalcCurrentW5, JustBelowEachLevelAndPublishedCells) {
                  std::to_string(c.bookkeepers));
     EXPECT_EQ(AccountantPoints(c.totalAverage, c.accountants, c.bookkeepers),
               (TableScore{c.points, c.next}));
+    EXPECT_EQ(CalcW5(R8, NoItems(), c.totalAverage, c.accountants, c.bookkeepers),
+              (TableScore{c.points, c.next}));
   }
 }
 
-TEST(CalcCurrentW6, ResearchCostNeedsAnAuditor) {
+TEST(ReiwaW6, ResearchCostNeedsAnAuditor) {
   struct Case {
     bool auditor;
     std::int32_t researchCost;
@@ -305,53 +374,72 @@ TEST(CalcCurrentW6, ResearchCostNeedsAnAuditor) {
       {true, 1'900'000, 20},  {true, 0, 0},           {true, kInt32Max, 25},
   };
   for (const auto& c : cases) {
-    CurrentSocialInputs s;
-    s.accountingAuditor = c.auditor;
-    s.researchCost = c.researchCost;
-    EXPECT_EQ(CalcCurrentW6(s), c.w6) << c.researchCost;
+    SocialItems s = NoItems();
+    s.accountingAuditor = Choice(c.auditor);
+    for (const Rules* rules : kTodaysRules) {
+      EXPECT_EQ(CalcW6(*rules, s, c.researchCost), c.w6) << rules->key << " " << c.researchCost;
+    }
   }
 }
 
-TEST(CalcCurrentW7, MachineCount) {
+TEST(ReiwaW7, MachineCount) {
   const std::pair<std::int32_t, std::int32_t> cases[] = {
       {kInt32Min, 0}, {-1, 0},  {0, 0},   {1, 5},   {2, 6},          {3, 7},   {4, 8},
       {5, 9},         {6, 10},  {7, 11},  {8, 12},  {9, 12},         {10, 13}, {11, 13},
       {12, 14},       {13, 14}, {14, 15}, {15, 15}, {kInt32Max, 15},
   };
-  for (const auto& [count, points] : cases) EXPECT_EQ(CalcCurrentW7(count), points) << count;
+  for (const auto& [count, points] : cases) {
+    SocialItems s = NoItems();
+    s.machineCount = count;
+    for (const Rules* rules : kTodaysRules) {
+      EXPECT_EQ(CalcW7(*rules, s), points) << rules->key << " " << count;
+    }
+    EXPECT_EQ(CalcW7(Rules2008(), s), 0) << count;
+  }
 }
 
-TEST(CalcCurrentW8, Standards) {
+TEST(ReiwaW8, Standards) {
   const std::tuple<bool, bool, bool, std::int32_t> cases[] = {
       {false, false, false, 0}, {true, false, false, 5}, {false, true, false, 5},
       {false, false, true, 3},  {true, false, true, 8},  {true, true, false, 10},
       {true, true, true, 10},   {false, true, true, 5},
   };
   for (const auto& [iso9001, iso14001, eco, w8] : cases) {
-    CurrentSocialInputs s;
+    SocialItems s = NoItems();
     s.iso9001 = iso9001;
     s.iso14001 = iso14001;
     s.ecoAction21 = eco;
-    EXPECT_EQ(CalcCurrentW8(s), w8) << iso9001 << iso14001 << eco;
+    for (const Rules* rules : kTodaysRules) {
+      EXPECT_EQ(CalcW8(*rules, s), w8) << rules->key << " " << iso9001 << iso14001 << eco;
+    }
+    EXPECT_EQ(CalcW8(Rules2008(), s), 0);
   }
 }
 
-TEST(CalcCurrentW, TruncatesTowardZeroWithoutFloor) {
-  const std::pair<std::int64_t, std::int32_t> cases[] = {
-      {0, 0},
-      {1, 8},
-      {-1, -8},
-      {136, 1190},
-      {138, 1207},
-      {237, 2073},
-      {-210, -1837},
-      {-90, -787},
-      {217, 1898},
-      {std::int64_t{kInt32Max} * 8, kInt32Max},
-      {std::int64_t{kInt32Min} * 8, kInt32Min},
+TEST(ReiwaW, TruncatesTowardZeroWithoutFloor) {
+  const std::pair<std::int32_t, std::int32_t> cases[] = {
+      {0, 0},      {1, 8},      {-1, -8},                    // ±8.75
+      {136, 1190}, {138, 1207}, {237, 2073}, {-210, -1837},  // −1837.5
+      {-90, -787}, {217, 1898},
   };
-  for (const auto& [raw, w] : cases) EXPECT_EQ(CalcCurrentW(raw), w) << raw;
-  EXPECT_EQ(CalcCurrentW(200, WCoefficient{1900, 200}), 1900);
+  for (const Rules* rules : kTodaysRules) {
+    for (const auto& [raw, w] : cases) {
+      EXPECT_EQ(CalcW(*rules, {raw, 0, 0, 0, 0, 0, 0, 0}), w) << rules->key << " " << raw;
+    }
+    // Eight parts at a limit are summed wide, then W saturates.
+    EXPECT_EQ(CalcW(*rules, {kInt32Max, kInt32Max, kInt32Max, kInt32Max, kInt32Max, kInt32Max,
+                             kInt32Max, kInt32Max}),
+              kInt32Max);
+    EXPECT_EQ(CalcW(*rules, {kInt32Min, kInt32Min, kInt32Min, kInt32Min, kInt32Min, kInt32Min,
+                             kInt32Min, kInt32Min}),
+              kInt32Min);
+    // Each part counts.
+    EXPECT_EQ(CalcW(*rules, {1, 2, 3, 4, 5, 6, 7, 8}), 315);  // 36 × 8.75
+  }
+  // The factor is the rule set's.
+  Rules reiwa5Before = RulesReiwa5();
+  reiwa5Before.w = {1900, 200, reiwa5Before.w.floor};
+  EXPECT_EQ(CalcW(reiwa5Before, {200, 0, 0, 0, 0, 0, 0, 0}), 1900);
 }
 
 }  // namespace
