@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test:
-#   1. the normal build, warnings as errors, all tests through ctest;
-#   2. the same build with Qt under address and undefined-behaviour
+#   1. the C++ sources against .clang-format, before anything is built;
+#   2. the normal build, warnings as errors, all tests through ctest;
+#   3. the same build with Qt under address and undefined-behaviour
 #      sanitizers, every test again: the windows, the dialogs and
 #      ktr-report as well as the core;
-#   3. the document-file reader under libFuzzer for a bounded time.
+#   4. the document-file reader under libFuzzer for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -38,6 +39,16 @@ run_ctest() {
   rm -f "$log"
   return "$rc"
 }
+
+echo "== formatting (clang-format --dry-run --Werror)"
+mapfile -t sources < <(find src tests bench tools fuzz -name '*.cpp' -o -name '*.h' | sort)
+if ! clang-format --dry-run --Werror "${sources[@]}" 2>/dev/null; then
+  echo "These files differ from .clang-format (clang-format -i FILE fixes them):"
+  clang-format --dry-run "${sources[@]}" 2>&1 | grep -E '^[^ ].*: warning:' | cut -d: -f1 |
+    sort -u | sed 's/^/  /'
+  exit 1
+fi
+stage_done formatting
 
 echo "== build (warnings as errors) and test"
 KTR_BUILD_DIR=build scripts/build.sh -DKTR_WERROR=ON
