@@ -160,7 +160,8 @@ std::string FileError::Describe() const {
     case Kind::Truncated:
       return where + "ファイルが壊れています: " + at + "の途中でファイルが終わっています";
     case Kind::LengthTooLong:
-      return where + "ファイルが壊れています: " + at + "の長さがファイルの残りを超えています" + extra;
+      return where + "ファイルが壊れています: " + at + "の長さがファイルの残りを超えています" +
+             extra;
     case Kind::BadWideText:
       return where + "ファイルが壊れています: " + at + "の文字列を変換できません" + extra;
     case Kind::CannotWrite:
@@ -188,16 +189,20 @@ Expected<CInputData, FileError> ReadRecord(const std::uint8_t* data, std::size_t
 Expected<CInputData, FileError> LoadDocument(const std::string& path, FileLayout layout) {
   std::error_code ec;
   const auto size = std::filesystem::file_size(path, ec);
-  if (ec) return MakeUnexpected(FileError{FileError::Kind::CannotOpen, path, {}, -1, 0, ec.message()});
+  if (ec)
+    return MakeUnexpected(FileError{FileError::Kind::CannotOpen, path, {}, -1, 0, ec.message()});
   if (size > kMaxDocumentSize) {
     return MakeUnexpected(FileError{FileError::Kind::TooLarge, path, {}, -1, 0, {}});
   }
   std::ifstream in(path, std::ios::binary);
-  if (!in) return MakeUnexpected(FileError{FileError::Kind::CannotOpen, path, {}, -1, 0, SystemMessage(errno)});
+  if (!in)
+    return MakeUnexpected(
+        FileError{FileError::Kind::CannotOpen, path, {}, -1, 0, SystemMessage(errno)});
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
   in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (in.gcount() != static_cast<std::streamsize>(bytes.size())) {
-    return MakeUnexpected(FileError{FileError::Kind::CannotOpen, path, {}, -1, 0, "読み込みに失敗しました"});
+    return MakeUnexpected(
+        FileError{FileError::Kind::CannotOpen, path, {}, -1, 0, "読み込みに失敗しました"});
   }
   auto record = ReadRecord(bytes.data(), bytes.size(), layout);
   if (!record) {
@@ -215,8 +220,8 @@ Expected<Done, FileError> WriteFileAtomically(const std::string& path,
   const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
   std::string tmpl = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
   auto fail = [&](const std::string& what, int err) {
-    return MakeUnexpected(FileError{FileError::Kind::CannotWrite, path, {}, -1, 0,
-                                    what + ": " + SystemMessage(err)});
+    return MakeUnexpected(
+        FileError{FileError::Kind::CannotWrite, path, {}, -1, 0, what + ": " + SystemMessage(err)});
   };
 
   int fd = mkstemp(tmpl.data());

@@ -23,11 +23,11 @@ struct FileError {
     CannotWrite,    // creating, writing, flushing or renaming failed
   };
   Kind kind;
-  std::string path;    // empty for in-memory streams
-  std::string field;   // the field being read, for damaged files
-  int slot = -1;       // its work-type slot, for per-work-type fields
+  std::string path;        // empty for in-memory streams
+  std::string field;       // the field being read, for damaged files
+  int slot = -1;           // its work-type slot, for per-work-type fields
   std::size_t offset = 0;  // byte offset where the field starts
-  std::string detail;  // system message or extra facts (UTF-8)
+  std::string detail;      // system message or extra facts (UTF-8)
 
   // One line of Japanese (UTF-8) naming the file and the problem.
   std::string Describe() const;
