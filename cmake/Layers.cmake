@@ -1,24 +1,24 @@
 # The layers of src/, bottom up. A layer is one folder (src/platform/qt is
-# a layer of its own) built as the static library ktr_<name> and linked
-# PUBLIC to the layers it uses, so their headers and symbols come with it.
+# a layer of its own) built as the static library ktr_<name>, linked to the
+# layers it uses: PUBLIC those its headers expose, PRIVATE the others.
 #
 # Every layer includes from the one root src/, so the include path alone
 # cannot keep report/ from including advice/. The build therefore checks
 # each layer before compiling it: every #include of a layer folder in the
-# layer's sources must name the layer itself or one below it along its
-# USES. An include that reaches upward fails the build, naming the file,
+# layer's sources must name the layer itself or one below it along what it
+# uses. An include that reaches upward fails the build, naming the file,
 # the include and the layers it may use.
 
-# ktr_layer(NAME FOLDER [USES layer...] [QT component...] [EXCLUDE regex]
-#           [SOURCES file...])
+# ktr_layer(NAME FOLDER [PUBLIC layer...] [PRIVATE layer...] [QT component...]
+#           [EXCLUDE regex] [SOURCES file...])
 #   QT: the layer is built only with KTR_WITH_QT and links these Qt 6
 #   components. Without Qt its place in the order is still recorded, so the
 #   layers above it are checked the same way.
 function(ktr_layer name folder)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "EXCLUDE" "USES;QT;SOURCES")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "EXCLUDE" "PUBLIC;PRIVATE;QT;SOURCES")
   string(REGEX REPLACE "^src/" "" root ${folder})
   set(sees ${root})
-  foreach(used IN LISTS arg_USES)
+  foreach(used IN LISTS arg_PUBLIC arg_PRIVATE)
     get_property(below GLOBAL PROPERTY KTR_LAYER_SEES_${used})
     list(APPEND sees ${below})
   endforeach()
@@ -35,10 +35,12 @@ function(ktr_layer name folder)
   endif()
   add_library(ktr_${name} STATIC ${sources} ${arg_SOURCES})
   target_include_directories(ktr_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  foreach(used IN LISTS arg_USES)
-    if(TARGET ktr_${used})
-      target_link_libraries(ktr_${name} PUBLIC ktr_${used})
-    endif()
+  foreach(scope PUBLIC PRIVATE)
+    foreach(used IN LISTS arg_${scope})
+      if(TARGET ktr_${used})
+        target_link_libraries(ktr_${name} ${scope} ktr_${used})
+      endif()
+    endforeach()
   endforeach()
   if(arg_QT)
     set_target_properties(ktr_${name} PROPERTIES AUTOMOC ON AUTORCC ON)

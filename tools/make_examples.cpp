@@ -57,7 +57,7 @@ void SetFinancials(CInputData& r, const Financials& f) {
   r.interestDividendsReceived = Amount(f.interestDividendsReceived);
   r.corporateTaxBase = Amount(f.corporateTax[0]);
   r.corporateTaxPrior1 = Amount(f.corporateTax[1]);
-  auto three = [](std::string& b, std::string& p1, std::string& p2, const std::int32_t (&v)[3]) {
+  auto three = [](std::string& b, std::string& p1, std::string& p2, const std::int32_t(&v)[3]) {
     b = Amount(v[0]);
     p1 = Amount(v[1]);
     p2 = Amount(v[2]);
@@ -68,7 +68,8 @@ void SetFinancials(CInputData& r, const Financials& f) {
   three(r.materialsBase, r.materialsPrior1, r.materialsPrior2, f.materials);
   three(r.notesPayableBase, r.notesPayablePrior1, r.notesPayablePrior2, f.notesPayable);
   three(r.workPayablesBase, r.workPayablesPrior1, r.workPayablesPrior2, f.workPayables);
-  three(r.advancesReceivedBase, r.advancesReceivedPrior1, r.advancesReceivedPrior2, f.advancesReceived);
+  three(r.advancesReceivedBase, r.advancesReceivedPrior1, r.advancesReceivedPrior2,
+        f.advancesReceived);
   three(r.doubtfulAllowanceBase, r.doubtfulAllowancePrior1, r.doubtfulAllowancePrior2,
         f.doubtfulAllowance);
   r.financeEntered = 1;
@@ -107,10 +108,11 @@ struct Social {
 };
 
 void SetSocial(CInputData& r, const Social& s) {
-  std::int32_t* fields[] = {&r.employmentInsurance, &r.healthPensionInsurance, &r.retirementMutualAid,
-                            &r.retirementPlan,      &r.extraAccidentInsurance, &r.disasterAgreement,
-                            &r.businessSuspension,  &r.instructionOrder,       &r.internalAudit,
-                            &r.accountingAdvisor,   &r.accountingAuditor};
+  std::int32_t* fields[] = {
+      &r.employmentInsurance, &r.healthPensionInsurance, &r.retirementMutualAid,
+      &r.retirementPlan,      &r.extraAccidentInsurance, &r.disasterAgreement,
+      &r.businessSuspension,  &r.instructionOrder,       &r.internalAudit,
+      &r.accountingAdvisor,   &r.accountingAuditor};
   for (int i = 0; i < 11; ++i) *fields[i] = s.choices[i];
   r.yearsInBusiness = s.years;
   r.accountantCount = Amount(s.accountants);
@@ -133,10 +135,29 @@ CInputData Matsukaze() {
   r.capital = "";
   r.corporationKind = 1;
   r.nameEntered = 1;
-  SetFinancials(r, {38200, 21400, 24800, 18300, 12400, {16500, 15200}, {59600, 57100},
-                    68500, 13600, {2100, 1650}, {1980, 1540}, {1850, 1920}, 420, 15, {380, 310},
-                    {0, 0, 0}, {9800, 9100, 8700}, {3200, 2900, 3500}, {650, 600, 580},
-                    {0, 0, 0}, {5400, 5100, 4900}, {1200, 1500, 900}, {0, 0, 0}});
+  SetFinancials(r, {38200,
+                    21400,
+                    24800,
+                    18300,
+                    12400,
+                    {16500, 15200},
+                    {59600, 57100},
+                    68500,
+                    13600,
+                    {2100, 1650},
+                    {1980, 1540},
+                    {1850, 1920},
+                    420,
+                    15,
+                    {380, 310},
+                    {0, 0, 0},
+                    {9800, 9100, 8700},
+                    {3200, 2900, 3500},
+                    {650, 600, 580},
+                    {0, 0, 0},
+                    {5400, 5100, 4900},
+                    {1200, 1500, 900},
+                    {0, 0, 0}});
   SetWorkType(r, {3, {61200, 64800, 68500}, {41000, 43500, 47200}, {1, 2, 1, 0, 0}, 0});
   SetSocial(r, {{Y, Y, Y, N, Y, N, N, N, N, N, N}, "18", 0, 0, 0});
   return r;
@@ -153,11 +174,28 @@ CInputData Yamabuki() {
   r.reviewBaseDate = Jp("令和７年３月３１日");
   r.capital = Amount(80000);
   r.nameEntered = 1;
-  SetFinancials(r, {1850000, 920000, 1210000, 480000, 860000, {1080000, 1020000},
-                    {2770000, 2650000}, 3240000, 412000, {96000, 84000}, {101500, 88200},
-                    {38400, 36900}, 9800, 3100, {39000, 33500}, {152000, 138000, 141000},
-                    {684000, 645000, 610000}, {212000, 198000, 225000}, {18500, 17900, 16800},
-                    {265000, 251000, 240000}, {418000, 402000, 389000}, {236000, 221000, 247000},
+  SetFinancials(r, {1850000,
+                    920000,
+                    1210000,
+                    480000,
+                    860000,
+                    {1080000, 1020000},
+                    {2770000, 2650000},
+                    3240000,
+                    412000,
+                    {96000, 84000},
+                    {101500, 88200},
+                    {38400, 36900},
+                    9800,
+                    3100,
+                    {39000, 33500},
+                    {152000, 138000, 141000},
+                    {684000, 645000, 610000},
+                    {212000, 198000, 225000},
+                    {18500, 17900, 16800},
+                    {265000, 251000, 240000},
+                    {418000, 402000, 389000},
+                    {236000, 221000, 247000},
                     {6800, 6400, 6100}});
   SetWorkType(r, {0, {1480000, 1520000, 1610000}, {980000, 1010000, 1090000}, {8, 12, 5, 3, 2}, 1});
   SetWorkType(r, {1, {120000, 95000, 140000}, {80000, 60000, 95000}, {}, 0});
@@ -177,11 +215,29 @@ CInputData Aoba() {
   r.reviewBaseDate = Jp("令和６年１２月３１日");
   r.capital = Amount(30000);
   r.nameEntered = 1;
-  SetFinancials(r, {690000, 415000, 452000, 233000, 318000, {420000, 398000}, {1105000, 1062000},
-                    1180000, 171000, {38600, 35200}, {41200, 36900}, {19800, 18700}, 5200, 1400,
-                    {15100, 13400}, {48000, 52000, 45000}, {262000, 248000, 239000},
-                    {74000, 69000, 81000}, {12400, 11800, 12900}, {96000, 91000, 88000},
-                    {158000, 149000, 152000}, {61000, 58000, 66000}, {2600, 2500, 2300}});
+  SetFinancials(r, {690000,
+                    415000,
+                    452000,
+                    233000,
+                    318000,
+                    {420000, 398000},
+                    {1105000, 1062000},
+                    1180000,
+                    171000,
+                    {38600, 35200},
+                    {41200, 36900},
+                    {19800, 18700},
+                    5200,
+                    1400,
+                    {15100, 13400},
+                    {48000, 52000, 45000},
+                    {262000, 248000, 239000},
+                    {74000, 69000, 81000},
+                    {12400, 11800, 12900},
+                    {96000, 91000, 88000},
+                    {158000, 149000, 152000},
+                    {61000, 58000, 66000},
+                    {2600, 2500, 2300}});
   SetWorkType(r, {5, {310000, 335000, 352000}, {182000, 190000, 204000}, {4, 7, 6, 2, 3}, 0});
   SetWorkType(r, {6, {42000, 38000, 45000}, {30000, 26000, 33000}, {}, 0});
   SetWorkType(r, {12, {265000, 281000, 298000}, {96000, 104000, 118000}, {3, 5, 4, 1, 2}, 1});

@@ -7,8 +7,8 @@
 namespace ktr {
 namespace {
 
-// Menu labels are spread over this many half-width columns, the way the
-// original menu spaces "土     木     一     式".
+// Menu labels are spread over this many half-width columns, so that the
+// work types read as spaced-out words: "土     木     一     式".
 constexpr int kWorkTypeLabelColumns = 23;
 
 struct CodePoint {

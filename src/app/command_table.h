@@ -37,7 +37,8 @@ inline constexpr int kNextPage = 32833;
 inline constexpr int kEntryCompany = 32771;
 inline constexpr int kEntryFinance = 32816;
 inline constexpr int kEntrySocial = 32772;
-// Beyond the original program: PDF export of the page shown and of the whole report.
+// PDF export of the page shown and of the whole report, numbered apart from
+// the commands above.
 inline constexpr int kExportPagePdf = 32900;
 inline constexpr int kExportReportPdf = 32901;
 }  // namespace cmd

@@ -33,10 +33,9 @@ std::optional<QString> ExportPdf(PageHost& pages, const QString& path, bool whol
   const int shown = view.CurrentPage();
   const std::vector<PrintedSheet> sheets =
       wholeReport ? ReportSheets(view) : CurrentPageSheets(view);
-  const auto written =
-      WritePdf(path.toStdString(), 1, static_cast<int>(sheets.size()), [&](Dc& dc, int n) {
-        DrawPrintedSheet(view, dc, sheets[static_cast<std::size_t>(n - 1)]);
-      });
+  const auto written = WritePdf(
+      path.toStdString(), 1, static_cast<int>(sheets.size()),
+      [&](Dc& dc, int n) { DrawPrintedSheet(view, dc, sheets[static_cast<std::size_t>(n - 1)]); });
   view.SelectPage(shown);
   if (!written) return QString::fromStdString(written.error());
   return std::nullopt;

@@ -29,7 +29,8 @@ LeadingNumber ReadLeadingNumber(std::string_view s, bool ignoreCommas) {
   auto skipCommas = [&] {
     while (ignoreCommas && i < s.size() && s[i] == ',') ++i;
   };
-  for (skipCommas(); i < s.size() && std::isspace(static_cast<unsigned char>(s[i])); skipCommas()) ++i;
+  for (skipCommas(); i < s.size() && std::isspace(static_cast<unsigned char>(s[i])); skipCommas())
+    ++i;
   bool negative = false;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
     negative = s[i++] == '-';

@@ -14,12 +14,12 @@ template <class T>
 using PerWorkType = std::array<T, kWorkTypeCount>;
 
 struct WorkTypeSlot {
-  std::string_view code;         // "010" … "280"; empty for その他
-  std::string_view label;        // as the dialogs write it (UTF-8)
-  std::string_view tableLabel;   // row label of the trial-calculation tables (UTF-8)
-  int parentSlot;                // slot of the parent type for a sub-type, else -1
-  std::int32_t commandId;        // menu command of its entry dialog
-  int dialogNumber;              // n of CItem_nnDlg
+  std::string_view code;        // "010" … "280"; empty for その他
+  std::string_view label;       // as the dialogs write it (UTF-8)
+  std::string_view tableLabel;  // row label of the trial-calculation tables (UTF-8)
+  int parentSlot;               // slot of the parent type for a sub-type, else -1
+  std::int32_t commandId;       // menu command of its entry dialog
+  int dialogNumber;             // n of CItem_nnDlg
   std::int32_t dialogResourceId;
 };
 

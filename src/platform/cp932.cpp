@@ -69,7 +69,8 @@ std::string Cp932Error::Describe() const {
     case Kind::Unrepresentable:
       return "文字「" + character + "」はShift-JIS(CP932)で保存できません";
     case Kind::InvalidByte:
-      return "Shift-JIS(CP932)として読めないバイトがあります(" + std::to_string(offset) + "バイト目)";
+      return "Shift-JIS(CP932)として読めないバイトがあります(" + std::to_string(offset) +
+             "バイト目)";
     case Kind::InvalidUtf8:
       return "文字コードが正しくありません(" + std::to_string(offset) + "バイト目)";
     case Kind::Truncated:

@@ -34,6 +34,9 @@ inline constexpr float TWIPS_PER_TENTH_MM = 5.6692914962768555f;
 // every position built from them stay far inside the int range.
 inline constexpr int kMaxPositionAdjustment = 100000;
 
+// Width of the trial-calculation table, its outer rules included.
+inline constexpr int kTableWidth = 10890;
+
 // trunc(adjustment × TWIPS_PER_TENTH_MM) in single precision.
 int AdjustmentToTwips(int tenthsOfMm);
 
@@ -50,7 +53,7 @@ struct LayoutValues {
   int tableLeft = 1155;
   int tableTop = -2340;
   int tableDoubleRow = 330;
-  int tableWidth = 10890;
+  int tableWidth = kTableWidth;
   int tableBodyHeight = -6366;
   int spacedPitch = 165;
   int spacedCellHeight = 165;

@@ -37,9 +37,9 @@ struct HeaderItem {
   HeaderValue value;
 };
 
-// L + W − 23p and L + W − 32p with the table width of 10890.
-constexpr int kRightColumn = 10890 - 23 * p;
-constexpr int kMiddleColumn = 10890 - 32 * p;
+// L + W − 23p and L + W − 32p.
+constexpr int kRightColumn = kTableWidth - 23 * p;
+constexpr int kMiddleColumn = kTableWidth - 32 * p;
 
 constexpr std::array<HeaderItem, 7> kHeaderItems{{
     {"許可番号", kRightColumn, -9 * r, 5, HeaderValue::Permit},
@@ -129,7 +129,7 @@ constexpr int kVerticalStep = 2 * -62;
 
 constexpr std::array<Heading, 18> kHeadings{{
     {"総合評点", 9 * p, -r, 0, 0},  // followed by the rules' formula line
-    {"（金額単位：千円）", 10890 - 15 * p, -r, 0, 0},
+    {"（金額単位：千円）", kTableWidth - 15 * p, -r, 0, 0},
     {"建設工事の種類", -3 * p + hp, -234, 2 * p / 5 + p, 0},
     {"総合評定値", 9 * p + hp / 2, -135, 0, 0, "（Ｐ）", 3 * p / 2, r},
     {"完成工事高", 16 * p - hp / 2, d, (hp + 2 * p) / 2 + p, 0},
@@ -334,19 +334,19 @@ struct Rule {
 };
 
 constexpr std::array<Rule, 18> kRules{{
-    {-908, 0, 10890, true, PenKind::Heavy},      // top border
-    {9983, 0, -6366, false, PenKind::Heavy},     // right border
-    {-908, 0, -6366, false, PenKind::Heavy},     // left border
-    {-660, 0, -6366, false, PenKind::Medium},    // 許可区分 | name
-    {1403, 0, -6366, false, PenKind::Medium},    // name | P
-    {2474, 0, -6546, false, PenKind::Medium},    // P | 完成工事高, through the totals
-    {3713, -180, -6366, false, PenKind::Thin},   // 完成工事高 | X1
-    {4373, 0, -6546, false, PenKind::Medium},    // X1 | 元請
-    {2475, -180, 7508, true, PenKind::Medium},   // under the amount headings
-    {4373, -415, 4620, true, PenKind::Medium},   // under 元請 and 技術職員数
-    {-908, -577, 10890, true, PenKind::Medium},  // header bottom
-    {5693, -180, -6366, false, PenKind::Thin},   // 元請 | 一級
-    {6353, -434, -6112, false, PenKind::Thin},   // staff columns
+    {-908, 0, kTableWidth, true, PenKind::Heavy},      // top border
+    {9983, 0, -6366, false, PenKind::Heavy},           // right border
+    {-908, 0, -6366, false, PenKind::Heavy},           // left border
+    {-660, 0, -6366, false, PenKind::Medium},          // 許可区分 | name
+    {1403, 0, -6366, false, PenKind::Medium},          // name | P
+    {2474, 0, -6546, false, PenKind::Medium},          // P | 完成工事高, through the totals
+    {3713, -180, -6366, false, PenKind::Thin},         // 完成工事高 | X1
+    {4373, 0, -6546, false, PenKind::Medium},          // X1 | 元請
+    {2475, -180, 7508, true, PenKind::Medium},         // under the amount headings
+    {4373, -415, 4620, true, PenKind::Medium},         // under 元請 and 技術職員数
+    {-908, -577, kTableWidth, true, PenKind::Medium},  // header bottom
+    {5693, -180, -6366, false, PenKind::Thin},         // 元請 | 一級
+    {6353, -434, -6112, false, PenKind::Thin},         // staff columns
     {7013, -434, -6112, false, PenKind::Thin},
     {7673, -434, -6112, false, PenKind::Thin},
     {8333, -434, -6112, false, PenKind::Thin},

@@ -146,7 +146,9 @@ TEST(DocumentFile, DamagedStreamsFailNamingFieldAndOffset) {
     int slot;
     std::size_t offset;
   };
-  auto truncated = [&](std::size_t n) { return Bytes(whole.begin(), whole.begin() + static_cast<long>(n)); };
+  auto truncated = [&](std::size_t n) {
+    return Bytes(whole.begin(), whole.begin() + static_cast<long>(n));
+  };
   // The first 100 bytes with currentAssets' prefix replaced.
   auto withPrefix = [&](Bytes prefix) {
     Bytes b = truncated(100);
@@ -158,16 +160,18 @@ TEST(DocumentFile, DamagedStreamsFailNamingFieldAndOffset) {
       {"empty file", {}, FileError::Kind::Truncated, "currentAssets", -1, 0},
       {"inside the texts", truncated(10), FileError::Kind::Truncated, "grossProfit", -1, 10},
       {"inside an int", truncated(47), FileError::Kind::Truncated, "financeEntered", -1, 45},
-      {"inside the social block", truncated(kEmptySocialBlockOffset + 30), FileError::Kind::Truncated,
-       "instructionOrder", -1, kEmptySocialBlockOffset + 28},
-      {"inside the last block", truncated(738), FileError::Kind::Truncated, "staffCoreSkilled", 31, 738},
+      {"inside the social block", truncated(kEmptySocialBlockOffset + 30),
+       FileError::Kind::Truncated, "instructionOrder", -1, kEmptySocialBlockOffset + 28},
+      {"inside the last block", truncated(738), FileError::Kind::Truncated, "staffCoreSkilled", 31,
+       738},
       {"one-byte length past the end", withPrefix({0xFE}), FileError::Kind::LengthTooLong,
        "currentAssets", -1, 0},
       {"three-byte length past the end", withPrefix({0xFF, 0xFD, 0xFF}),
        FileError::Kind::LengthTooLong, "currentAssets", -1, 0},
       {"seven-byte length of 4 GiB", withPrefix({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}),
        FileError::Kind::LengthTooLong, "currentAssets", -1, 0},
-      {"wide length past the end", withPrefix({0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}),
+      {"wide length past the end",
+       withPrefix({0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}),
        FileError::Kind::LengthTooLong, "currentAssets", -1, 0},
       {"prefix cut short", Bytes{0xFF, 0xFF}, FileError::Kind::Truncated, "currentAssets", -1, 0},
   };
@@ -224,7 +228,8 @@ TEST_F(DocumentFileOnDisk, FailedSaveKeepsThePreviousFile) {
   first.companyName = "first";
   ASSERT_TRUE(SaveDocument(Path("a.ktr"), first));
   if (::geteuid() == 0) GTEST_SKIP() << "root may write to a read-only folder";
-  std::filesystem::permissions(dir_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  std::filesystem::permissions(
+      dir_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   CInputData second;
   second.companyName = "second";
   auto saved = SaveDocument(Path("a.ktr"), second);

@@ -34,12 +34,18 @@ TEST(EntryValueRule, WorkTypeFlags) {
     int expected;  // flag of the dialog's slot and, where there is one, its sub-slot
   };
   const Row rows[] = {
-      {2, Nothing, 0},        {2, Zeros, 0},      {2, LeadingZeroGroup, 0}, {2, OneAmount, 1},
-      {2, OneStaff, 1},       {29, OneAmount, 1}, {1, SubAmountOnly, 1},  // only 011 amounts
-                                                                          // register 010 and 011
-      {5, SubAmountOnly, 1},                                              // only 051 likewise
+      {2, Nothing, 0},
+      {2, Zeros, 0},
+      {2, LeadingZeroGroup, 0},
+      {2, OneAmount, 1},
+      {2, OneStaff, 1},
+      {29, OneAmount, 1},
+      {1, SubAmountOnly, 1},   // only 011 amounts
+                               // register 010 and 011
+      {5, SubAmountOnly, 1},   // only 051 likewise
       {11, SubAmountOnly, 0},  // only 111 amounts register neither 110 nor 111
-      {11, OneStaff, 1},      {1, Zeros, 0},
+      {11, OneStaff, 1},
+      {1, Zeros, 0},
   };
   for (const Row& r : rows) {
     const WorkTypeDialog& d = Dialog(r.dialog);

@@ -44,7 +44,10 @@ TEST(Cp932, ReportsWhatCannotBeConverted) {
 }
 
 TEST(Cp932, LossyDecodingMarksInvalidBytes) {
-  EXPECT_EQ(Cp932ToUtf8Lossy("a\xA0" "b\x8C\x9A"), "a\xEF\xBF\xBD" "b建");
+  EXPECT_EQ(Cp932ToUtf8Lossy("a\xA0"
+                             "b\x8C\x9A"),
+            "a\xEF\xBF\xBD"
+            "b建");
   EXPECT_EQ(Cp932ToUtf8Lossy("\x8C"), "\xEF\xBF\xBD");
 }
 

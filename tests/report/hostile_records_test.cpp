@@ -40,9 +40,9 @@ TEST(HostileRecords, EveryPageAndSheetDraws) {
     CInputData record;
   };
   CInputData allNo = RecordOf([](const char*, int) { return std::string("1"); });
-  for (auto* choice : {&allNo.employmentInsurance, &allNo.healthPensionInsurance,
-                       &allNo.retirementMutualAid, &allNo.retirementPlan,
-                       &allNo.extraAccidentInsurance, &allNo.disasterAgreement}) {
+  for (auto* choice :
+       {&allNo.employmentInsurance, &allNo.healthPensionInsurance, &allNo.retirementMutualAid,
+        &allNo.retirementPlan, &allNo.extraAccidentInsurance, &allNo.disasterAgreement}) {
     *choice = kChoiceNo;
   }
   allNo.businessSuspension = allNo.instructionOrder = kChoiceYes;
