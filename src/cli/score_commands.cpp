@@ -104,7 +104,8 @@ int ScoresCommand(Args& args) {
   const Rules* chosen = nullptr;
   if (rulesKey) {
     chosen = RulesByKey(*rulesKey);
-    if (!chosen) return Fail("不明な審査基準です: " + *rulesKey + "（2008、R5.8、R8.7 のいずれか）");
+    if (!chosen)
+      return Fail("不明な審査基準です: " + *rulesKey + "（2008、R5.8、R8.7 のいずれか）");
   }
   auto record = LoadForCommand(args.Rest()[0], oldLayout);
   if (!record) return kExitError;

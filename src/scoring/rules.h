@@ -142,7 +142,7 @@ struct Rules {
   WFormula w;
 
   PWeights p;
-  bool demolitionWorkType;                // 解体工事 is scored
+  bool demolitionWorkType;  // 解体工事 is scored
   // 資本性借入金 counted as equity (empty: not at all) from a base date on
   // (YYYYMMDD; a document without a base date counts them).
   std::span<const LoanShare> capitalLoanShares;
