@@ -44,7 +44,7 @@ enum class CcusMeasure : std::int32_t {
 // 建設技能者を大切にする企業の自主宣言 (from 2026-07-01).
 enum class SelfDeclaration : std::int32_t {
   None = 0,
-  AsPrime = 1,        // 元請として
+  AsPrime = 1,          // 元請として
   AsSubcontractor = 2,  // 下請として
 };
 
@@ -82,6 +82,9 @@ struct UnknownExtensionItem {
 
 struct RecordExtension {
   RuleSetId ruleSet = RuleSetId::Heisei20;
+  // 1 once the user confirmed a rule set in the 審査基準 dialog (its menu
+  // check mark); a new document's default rule set is no choice yet.
+  std::int32_t ruleSetEntered = 0;
   // Dates as YYYYMMDD, 0 when not given.
   std::int32_t baseDate = 0;         // 審査基準日
   std::int32_t applicationDate = 0;  // 経営規模等評価の申請日
@@ -100,8 +103,8 @@ struct RecordExtension {
   // ⑦ 若年技術者: counts as texts.
   std::string technicalStaffCount;  // 技術職員数
   std::string youngStaffCount;      // うち35歳未満
-  std::string newYoungStaffCount;   // うち審査対象年に新たに技術職員となった35歳未満
-  std::string knowledgePoints;      // ⑧ 知識及び技術又は技能の向上, 0–10 points
+  std::string newYoungStaffCount;  // うち審査対象年に新たに技術職員となった35歳未満
+  std::string knowledgePoints;  // ⑧ 知識及び技術又は技能の向上, 0–10 points
   WorkLifeBalance workLifeBalance = WorkLifeBalance::None;  // ⑨
   CcusMeasure ccus = CcusMeasure::None;                     // ⑩
   SelfDeclaration selfDeclaration = SelfDeclaration::None;
