@@ -178,7 +178,9 @@ void CCapitalLoanDlg::removeRow(QWidget* line) {
       std::find_if(rows_.begin(), rows_.end(), [line](const Row& r) { return r.line == line; });
   if (it == rows_.end()) return;
   rows_.erase(it);
+  // Out of the dialog at once, so its names are free for the rows that move up.
   line->hide();
+  line->setParent(nullptr);
   line->deleteLater();
   if (rows_.empty()) addRow({}, {});
   renumber();

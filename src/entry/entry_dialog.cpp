@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -92,8 +93,9 @@ QBoxLayout* EntryDialog::makeButtonRow() {
 
 void EntryDialog::finishInputs() {
   installEventFilter(this);
+  // A combo box's list is a window of its own and keeps its keys.
   for (QWidget* w : findChildren<QWidget*>()) {
-    if (w->focusPolicy() != Qt::NoFocus) w->installEventFilter(this);
+    if (w->focusPolicy() != Qt::NoFocus && w->window() == this) w->installEventFilter(this);
   }
 }
 
@@ -184,7 +186,9 @@ bool EntryDialog::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
   if (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) return false;
-  if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) {
+  // Down and Up move between the inputs, but choose within a combo box.
+  if ((key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) &&
+      !qobject_cast<QComboBox*>(watched)) {
     moveFocus(key->key() == Qt::Key_Down);
     return true;
   }

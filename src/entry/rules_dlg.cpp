@@ -65,7 +65,7 @@ CRulesDlg::CRulesDlg(const CInputData& working, QWidget* parent)
     auto* button = new QRadioButton(Utf8ToQString(rules->label), choiceFrame);
     button->setObjectName(ButtonName(*rules));
     ruleSet_->addButton(button, static_cast<int>(rules->id));
-    choices->addWidget(button);
+    choices->addWidget(button, 0, Qt::AlignLeft);
   }
   if (QAbstractButton* b = ruleSet_->button(static_cast<int>(entry_.ruleSet))) b->setChecked(true);
 

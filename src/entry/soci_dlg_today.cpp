@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +32,9 @@ constexpr std::string_view kWorkLifeBalanceTexts[] = {
     "なし",     "えるぼし1段階目", "えるぼし2段階目",  "えるぼし3段階目", "プラチナえるぼし",
     "くるみん", "トライくるみん",  "プラチナくるみん", "ユースエール",
 };
+
+// Width of a count box, in full-width characters.
+constexpr double kNarrowChars = 5;
 
 constexpr EntryEdit::Bounds kCount{0, std::numeric_limits<std::int32_t>::max()};
 
@@ -56,10 +60,25 @@ class Section {
     grid_->setHorizontalSpacing(10);
     grid_->setVerticalSpacing(3);
     grid_->setContentsMargins(8, 4, 8, 6);
-    grid_->setColumnStretch(3, 1);
+    // Spare width goes after the inputs, not between them.
+    grid_->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 3);
   }
 
   QGroupBox* box() const { return box_; }
+
+  // The sections of one column line their labels and first inputs up.
+  static void AlignColumns(const std::vector<const Section*>& column) {
+    int label = 0;
+    int first = 0;
+    for (const Section* s : column) {
+      label = std::max(label, s->labelWidth_);
+      first = std::max(first, s->firstWidth_);
+    }
+    for (const Section* s : column) {
+      s->grid_->setColumnMinimumWidth(0, label);
+      s->grid_->setColumnMinimumWidth(1, first);
+    }
+  }
 
   // A row of two buttons, the negative answer drawn (and reached) first.
   QButtonGroup* yesNo(std::string_view label, std::string_view name, std::string_view noText,
@@ -73,23 +92,32 @@ class Section {
     group->addButton(yes, ids.yes);
     group->addButton(no, ids.no);
     if (QAbstractButton* b = group->button(checked)) b->setChecked(true);
-    grid_->addWidget(no, row_, 1);
-    grid_->addWidget(yes, row_, 2);
+    grid_->addWidget(no, row_, 1, Qt::AlignLeft);
+    grid_->addWidget(yes, row_, 2, Qt::AlignLeft);
+    firstWidth_ = std::max(firstWidth_, no->sizeHint().width());
     ++row_;
     return group;
   }
 
   // A number box with its unit after it.
   EntryEdit* number(std::string_view label, std::string_view name, std::string_view caption,
-                    const std::string& text, const QString& unit, EntryEdit::Bounds bounds) {
+                    const std::string& text, const QString& unit, EntryEdit::Bounds bounds,
+                    double chars = kNarrowChars) {
     addLabel(label);
     auto* edit = new EntryEdit(Utf8ToQString(name), Utf8ToQString(caption), EntryChars::DigitsPoint,
                                true, box_);
     edit->setRecordText(text);
     edit->setBounds(bounds);
-    edit->setFixedWidth(WidthInChars(edit->font(), 5));
-    grid_->addWidget(edit, row_, 1);
-    grid_->addWidget(new QLabel(unit, box_), row_, 2);
+    edit->setFixedWidth(WidthInChars(edit->font(), chars));
+    if (chars > kNarrowChars) {
+      // An amount box over both button columns, so the columns stay as narrow as the rest.
+      grid_->addWidget(edit, row_, 1, 1, 2, Qt::AlignLeft);
+      grid_->addWidget(new QLabel(unit, box_), row_, 3);
+    } else {
+      grid_->addWidget(edit, row_, 1);
+      grid_->addWidget(new QLabel(unit, box_), row_, 2);
+      firstWidth_ = std::max(firstWidth_, edit->width());
+    }
     ++row_;
     return edit;
   }
@@ -123,12 +151,16 @@ class Section {
 
  private:
   void addLabel(std::string_view label) {
-    grid_->addWidget(new QLabel(Utf8ToQString(label), box_), row_, 0);
+    auto* l = new QLabel(Utf8ToQString(label), box_);
+    grid_->addWidget(l, row_, 0);
+    labelWidth_ = std::max(labelWidth_, l->sizeHint().width());
   }
 
   QGroupBox* box_;
   QGridLayout* grid_;
   int row_ = 0;
+  int labelWidth_ = 0;
+  int firstWidth_ = 0;
 };
 
 }  // namespace
@@ -150,9 +182,9 @@ void CSociDlg::buildTodaysLayout(const Rules& rules) {
     choices_[i] = s.yesNo(label, field, noText, yesText, kChoiceIds, e.choices[i]);
   };
   const auto recordText = [&](Section& s, int t, std::string_view label, std::string_view caption,
-                              const char* unit) {
-    edits_[t] =
-        s.number(label, kSocialTexts[t].name, caption, e.texts[t], Utf8ToQString(unit), kCount);
+                              const char* unit, double chars = kNarrowChars) {
+    edits_[t] = s.number(label, kSocialTexts[t].name, caption, e.texts[t], Utf8ToQString(unit),
+                         kCount, chars);
   };
 
   Section w1("W1　担い手の育成及び確保に関する取組の状況", this);
@@ -246,39 +278,40 @@ void CSociDlg::buildTodaysLayout(const Rules& rules) {
   recordText(w5, 1, "公認会計士等の数", "公認会計士等の数", "人");
   recordText(w5, 2, "二級登録経理試験合格者の数", "二級登録経理試験合格者の数", "人");
   Section w6("W6　研究開発の状況", this);
-  recordText(w6, 3, "研究開発費", "研究開発費", "千円");
-  edits_[3]->setFixedWidth(WidthInChars(edits_[3]->font(), 8));
+  recordText(w6, 3, "研究開発費", "研究開発費", "千円", 8);
 
-  std::vector<QGroupBox*> right = {w4.box(), w5.box(), w6.box()};
+  std::optional<Section> w7;
   if (!k.machinePoints.empty()) {
-    Section w7("W7　建設機械の保有状況", this);
-    machineCount_ = w7.number("建設機械の保有台数", "machineCount", "建設機械の保有台数",
-                              e.machineCount, QString::fromUtf8("台"), kCount);
-    right.push_back(w7.box());
+    w7.emplace("W7　建設機械の保有状況", this);
+    machineCount_ = w7->number("建設機械の保有台数", "machineCount", "建設機械の保有台数",
+                               e.machineCount, QString::fromUtf8("台"), kCount);
   }
+  std::optional<Section> w8;
   if (k.iso9001 != 0 || k.iso14001 != 0 || k.ecoAction21 != 0) {
-    Section w8("W8　国際標準化機構が定めた規格等", this);
+    w8.emplace("W8　国際標準化機構が定めた規格等", this);
     const auto flag = [&](std::int32_t points, std::string_view label, std::string_view name,
                           std::int32_t value) {
-      return points != 0 ? w8.yesNo(label, name, "無", "有", kFlagIds, value != 0 ? 1 : 0)
+      return points != 0 ? w8->yesNo(label, name, "無", "有", kFlagIds, value != 0 ? 1 : 0)
                          : nullptr;
     };
     iso9001_ = flag(k.iso9001, "ISO9001", "iso9001", e.iso9001);
     iso14001_ = flag(k.iso14001, "ISO14001", "iso14001", e.iso14001);
     ecoAction21_ = flag(k.ecoAction21, "エコアクション21", "ecoAction21", e.ecoAction21);
-    right.push_back(w8.box());
   }
 
-  auto* left = new QVBoxLayout;
-  for (QGroupBox* box : {w1.box(), w2.box(), w3.box()}) left->addWidget(box);
-  left->addStretch(1);
-  auto* rightColumn = new QVBoxLayout;
-  for (QGroupBox* box : right) rightColumn->addWidget(box);
-  rightColumn->addStretch(1);
+  std::vector<const Section*> left = {&w1, &w2, &w3};
+  std::vector<const Section*> right = {&w4, &w5, &w6};
+  if (w7) right.push_back(&*w7);
+  if (w8) right.push_back(&*w8);
   auto* columns = new QHBoxLayout;
   columns->setSpacing(12);
-  columns->addLayout(left);
-  columns->addLayout(rightColumn);
+  for (const auto* column : {&left, &right}) {
+    Section::AlignColumns(*column);
+    auto* boxes = new QVBoxLayout;
+    for (const Section* section : *column) boxes->addWidget(section->box());
+    boxes->addStretch(1);
+    columns->addLayout(boxes);
+  }
 
   auto* top = new QVBoxLayout(this);
   top->setContentsMargins(12, 10, 12, 8);

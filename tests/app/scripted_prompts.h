@@ -6,9 +6,8 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <deque>
-#include <vector>
-
 #include <memory>
+#include <vector>
 
 #include "app/child_frame.h"
 #include "app/ktr_app.h"
