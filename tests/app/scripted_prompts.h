@@ -6,8 +6,9 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <deque>
-#include <memory>
 #include <vector>
+
+#include <memory>
 
 #include "app/child_frame.h"
 #include "app/ktr_app.h"
