@@ -253,7 +253,7 @@ void CMainFrame::UpdateCommandUi() {
             : QString();
   setWindowTitle(child ? ApplicationTitle() + QStringLiteral(" - ") +
                              QString::fromStdString(child->document().Title()) +
-                             QString::fromUtf8(" — ") + rules
+                             QString::fromUtf8("（%1）").arg(rules)
                        : ApplicationTitle());
   ruleSetLabel_->setText(child ? QString::fromUtf8("審査基準：") + rules : QString());
 }

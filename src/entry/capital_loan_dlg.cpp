@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -86,8 +87,16 @@ CCapitalLoanDlg::CCapitalLoanDlg(const CInputData& working, const Rules& rules, 
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll_->setFocusPolicy(Qt::NoFocus);
   // A box reached by the keyboard in a row scrolled away comes into view.
+  // A new row is laid out only once the events already posted have run, so
+  // the scrolling waits for them.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    if (now && rowArea_->isAncestorOf(now)) scroll_->ensureWidgetVisible(now, 0, 4);
+    if (!now || !rowArea_->isAncestorOf(now)) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, box = QPointer<QWidget>(now)] {
+          if (box) scroll_->ensureWidgetVisible(box, 0, 4);
+        },
+        Qt::QueuedConnection);
   });
 
   add_ = new QPushButton(Utf8ToQString("行を追加"), this);

@@ -101,8 +101,7 @@ class EntryThroughWindowTest : public QObject {
 
     QVERIFY(prompts_->saveNames.isEmpty());
     QVERIFY(!fresh->document().IsModified());
-    QCOMPARE(LoadDocument(path.toStdString(), FileLayout::Current)->capital,
-             std::string("12,000"));
+    QCOMPARE(LoadDocument(path.toStdString(), FileLayout::Current)->capital, std::string("12,000"));
   }
 };
 

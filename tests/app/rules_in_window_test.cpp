@@ -78,7 +78,7 @@ class RulesInWindowTest : public QObject {
   void newDocumentUnderTheNewestRules() {
     CChildFrame* child = frame()->ActiveChild();
     QCOMPARE(child->document().record().extension.ruleSet, RuleSetId::Reiwa8);
-    QCOMPARE(frame()->windowTitle(), QString::fromUtf8("経営事項審査 - 測点1 — 令和8年7月改正"));
+    QCOMPARE(frame()->windowTitle(), QString::fromUtf8("経営事項審査 - 測点1（令和8年7月改正）"));
     QCOMPARE(statusRules(), QString::fromUtf8("審査基準：令和8年7月改正"));
     QVERIFY(!child->document().IsModified());
     QVERIFY(enabled(cmd::kEntryRules));
@@ -91,7 +91,7 @@ class RulesInWindowTest : public QObject {
     CChildFrame* child = frame()->OpenDocumentFile(kSample2008);
     QVERIFY(child);
     QCOMPARE(child->document().record().extension.ruleSet, RuleSetId::Heisei20);
-    QVERIFY(frame()->windowTitle().endsWith(QString::fromUtf8("— 平成20年改正")));
+    QVERIFY(frame()->windowTitle().endsWith(QString::fromUtf8("（平成20年改正）")));
     QCOMPARE(statusRules(), QString::fromUtf8("審査基準：平成20年改正"));
     QVERIFY(enabled(cmd::kEntryRules));
     QVERIFY(!enabled(cmd::kEntryDemolition));
@@ -116,7 +116,8 @@ class RulesInWindowTest : public QObject {
     QVERIFY(saved);
     QCOMPARE(saved->extension.ruleSet, RuleSetId::Reiwa5);
     QCOMPARE(saved->extension.ruleSetEntered, 1);
-    QVERIFY(frame()->windowTitle().endsWith(QString::fromUtf8("— 令和5年8月14日以降の審査基準日")));
+    QVERIFY(
+        frame()->windowTitle().endsWith(QString::fromUtf8("（令和5年8月14日以降の審査基準日）")));
     QCOMPARE(statusRules(), QString::fromUtf8("審査基準：令和5年8月14日以降の審査基準日"));
     QVERIFY(checked(cmd::kEntryRules));
     QVERIFY(enabled(cmd::kEntryDemolition));

@@ -4,6 +4,7 @@
 // capital-type loans.
 #include <QComboBox>
 #include <QRadioButton>
+#include <QScrollArea>
 
 #include "data/entry_transfer.h"
 #include "entry/capital_loan_dlg.h"
@@ -78,6 +79,7 @@ class TodaysEntryTest : public QObject {
   void refusals();
   void loanRowsComeAndGo();
   void loanKeys();
+  void rowReachedByKeysIsInView();
   void keys_data();
   void keys();
   void comboKeepsItsArrows();
@@ -352,6 +354,34 @@ void TodaysEntryTest::loanKeys() {
   });
   QVERIFY(confirmed);
   QCOMPARE(record.extension.capitalLoans, (std::vector<CapitalLoan>{{" 1,234,567", 36}}));
+}
+
+// More rows than the dialog shows scroll; the row the keyboard reaches comes
+// into view, at the end and back at the top.
+void TodaysEntryTest::rowReachedByKeysIsInView() {
+  CInputData record = Prepared(R5);
+  Drive(kCapitalLoanEntryCommand, record, nullptr, [&](EntryDialog& d) {
+    auto& dialog = static_cast<CCapitalLoanDlg&>(d);
+    auto* area = Input<QScrollArea>(dialog, "loanRows");
+    QVERIFY(area);
+    const auto inView = [area] {
+      QWidget* w = QApplication::focusWidget();
+      QCoreApplication::processEvents();
+      const QRect r(w->mapTo(area->viewport(), QPoint(0, 0)), w->size());
+      return area->viewport()->rect().contains(r);
+    };
+    for (int row = 1; row <= 12; ++row) {
+      QTest::keyClicks(QApplication::focusWidget(), "1000");
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      QTest::keyClicks(QApplication::focusWidget(), "12");
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // to 行を追加
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // a new row
+      QCOMPARE(FocusName(), QStringLiteral("loanAmount%1").arg(row + 1));
+      QVERIFY2(inView(), qPrintable(FocusName()));
+    }
+    Input(dialog, "loanAmount1")->setFocus(Qt::TabFocusReason);
+    QVERIFY(inView());
+  });
 }
 
 // The keyboard of the new inputs is the dialogs' own: Enter regroups a count
