@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <limits>
@@ -86,18 +86,20 @@ CCapitalLoanDlg::CCapitalLoanDlg(const CInputData& working, const Rules& rules, 
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll_->setFocusPolicy(Qt::NoFocus);
-  // A box reached by the keyboard in a row scrolled away comes into view.
-  // A new row is laid out only once the events already posted have run, so
-  // the scrolling waits for them.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    if (!now || !rowArea_->isAncestorOf(now)) return;
+  // A box the keyboard reaches in a row scrolled away comes into view. A new
+  // row has its place only once the rows were laid out again (the scroll
+  // range changes then), so this waits for the events already under way.
+  const auto bringFocusIntoView = [this] {
     QMetaObject::invokeMethod(
         this,
-        [this, box = QPointer<QWidget>(now)] {
-          if (box) scroll_->ensureWidgetVisible(box, 0, 4);
+        [this] {
+          QWidget* box = QApplication::focusWidget();
+          if (box && rowArea_->isAncestorOf(box)) scroll_->ensureWidgetVisible(box, 0, 4);
         },
         Qt::QueuedConnection);
-  });
+  };
+  connect(qApp, &QApplication::focusChanged, this, bringFocusIntoView);
+  connect(scroll_->verticalScrollBar(), &QScrollBar::rangeChanged, this, bringFocusIntoView);
 
   add_ = new QPushButton(Utf8ToQString("行を追加"), this);
   add_->setObjectName(QStringLiteral("addLoan"));
