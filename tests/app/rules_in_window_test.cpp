@@ -18,9 +18,15 @@
 
 #include "app/child_frame.h"
 #include "app/command_table.h"
+#include "app/ktr_view.h"
 #include "app/main_frame.h"
 #include "data/document_file.h"
+#include "platform/cp932.h"
+#include "platform/recording_dc.h"
+#include "report/page_ids.h"
+#include "scoring/rules.h"
 #include "scripted_prompts.h"
+#include "view/report_view.h"
 
 using namespace ktr;
 
@@ -122,6 +128,28 @@ class RulesInWindowTest : public QObject {
     QVERIFY(checked(cmd::kEntryRules));
     QVERIFY(enabled(cmd::kEntryDemolition));
     QVERIFY(enabled(cmd::kEntryCapitalLoans));
+  }
+
+  // The pages are drawn under the rules chosen: the scores, and the edition
+  // the introduction page names.
+  void pagesFollowTheChoice() {
+    const QString path = copyOfSample(QStringLiteral("pages.ktr"));
+    CChildFrame* child = frame()->OpenDocumentFile(path);
+    QVERIFY(child);
+    ReportView& view = child->view()->pages().view();
+    view.SelectPage(kPageIntro);
+    const auto drawn = [&view] {
+      RecordingDc dc;
+      view.OnDraw(dc);
+      return dc.AllText();
+    };
+    QVERIFY(drawn().find(Sjis("平成20年改正審査対応版")) != std::string::npos);
+    QCOMPARE(view.state().scores.rules, &Rules2008());
+
+    ClickInDialog({"ruleSetR87", "okButton"});
+    frame()->action(cmd::kEntryRules)->trigger();
+    QVERIFY(drawn().find(Sjis("令和8年7月改正審査対応版")) != std::string::npos);
+    QCOMPARE(view.state().scores.rules, &RulesReiwa8());
   }
 
   void cancelledChoiceChangesNothing() {
