@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/work_types.h"
+#include "scoring/rules.h"
 
 namespace ktr {
 namespace {
@@ -57,16 +58,17 @@ const CommandInfo* FindCommand(int id) {
   return nullptr;
 }
 
-const std::array<WorkTypeMenuEntry, 29>& WorkTypeMenuEntries() {
-  static const std::array<WorkTypeMenuEntry, 29> entries = [] {
-    std::array<WorkTypeMenuEntry, 29> e{};
-    for (int slot = 0; slot < kWorkTypeCount; ++slot) {
-      const WorkTypeSlot& w = kWorkTypes[static_cast<std::size_t>(slot)];
+const std::array<WorkTypeMenuEntry, kWorkTypeMenuEntryCount>& WorkTypeMenuEntries() {
+  static const std::array<WorkTypeMenuEntry, kWorkTypeMenuEntryCount> entries = [] {
+    std::array<WorkTypeMenuEntry, kWorkTypeMenuEntryCount> e{};
+    std::size_t n = 0;
+    for (int slot : kScoredSlotsInCodeOrder) {
+      const WorkTypeSlot& w = ScoredWorkType(slot);
       if (IsSubType(slot)) continue;
       const std::string code =
           slot == kOtherWorkTypeSlot ? std::string() : std::string(w.code) + ":";
-      e[static_cast<std::size_t>(w.dialogNumber - 1)] = {w.commandId, code + SpreadLabel(w.label),
-                                                         slot};
+      const int command = slot == kDemolitionSlot ? cmd::kEntryDemolition : w.commandId;
+      e[n++] = {command, code + SpreadLabel(w.label), slot};
     }
     return e;
   }();
@@ -74,9 +76,13 @@ const std::array<WorkTypeMenuEntry, 29>& WorkTypeMenuEntries() {
 }
 
 bool EntryRegistered(const CInputData& record, int commandId) {
+  const RecordExtension& x = record.extension;
+  if (commandId == cmd::kEntryRules) return x.ruleSetEntered == 1;
   if (commandId == cmd::kEntryCompany) return record.nameEntered == 1;
   if (commandId == cmd::kEntryFinance) return record.financeEntered == 1;
   if (commandId == cmd::kEntrySocial) return record.socialEntered == 1;
+  if (commandId == cmd::kEntryCapitalLoans) return !x.capitalLoans.empty();
+  if (commandId == cmd::kEntryDemolition) return x.demolition.entered == 1;
   for (const WorkTypeMenuEntry& e : WorkTypeMenuEntries()) {
     // Of a two-type dialog only the parent slot counts.
     if (e.commandId == commandId) {
@@ -84,6 +90,13 @@ bool EntryRegistered(const CInputData& record, int commandId) {
     }
   }
   return false;
+}
+
+bool EntryAvailable(const CInputData& record, int commandId) {
+  const Rules& rules = RulesFor(record.extension.ruleSet);
+  if (commandId == cmd::kEntryCapitalLoans) return !rules.capitalLoanShares.empty();
+  if (commandId == cmd::kEntryDemolition) return rules.demolitionWorkType;
+  return true;
 }
 
 }  // namespace ktr

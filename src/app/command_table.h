@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/entry_transfer.h"
 #include "data/input_data.h"
 
 namespace ktr {
@@ -37,6 +38,10 @@ inline constexpr int kNextPage = 32833;
 inline constexpr int kEntryCompany = 32771;
 inline constexpr int kEntryFinance = 32816;
 inline constexpr int kEntrySocial = 32772;
+// The rule set and the entries of today's rules.
+inline constexpr int kEntryRules = kRuleSetEntryCommand;
+inline constexpr int kEntryCapitalLoans = kCapitalLoanEntryCommand;
+inline constexpr int kEntryDemolition = kDemolitionEntryCommand;
 // PDF export of the page shown and of the whole report, numbered apart from
 // the commands above.
 inline constexpr int kExportPagePdf = 32900;
@@ -47,7 +52,7 @@ enum class UpdateRule {
   Always,      // enabled whenever it can be reached
   Document,    // enabled while a document window is active
   Page,        // the page model of the active view decides (page commands, 前へ, 後へ)
-  Entry,       // enabled with a document; checked once its entry is registered
+  Entry,       // enabled with a document whose rules have the entry; checked once registered
   RecentFile,  // enabled while the recent-file list has entries
   Toggle,      // checkable: shows or hides a bar
 };
@@ -83,9 +88,11 @@ inline constexpr auto kCommands = std::to_array<CommandInfo>({
     {cmd::kWindowCascade,      "重ねて表示(&C)",          "",       "ウィンドウを重ねて表示します", "", UpdateRule::Document},
     {cmd::kWindowTile,         "並べて表示(&T)",          "",       "ウィンドウを並べて表示します", "", UpdateRule::Document},
     {cmd::kAbout,              "ﾊﾞｰｼﾞｮﾝ情報(&A)...",      "",       "プログラムの名前とバージョンを表示します", "バージョン情報", UpdateRule::Always},
+    {cmd::kEntryRules,         "審　　査　　基　　準",    "",       "適用する審査基準と審査基準日、申請日を選びます", "", UpdateRule::Entry},
     {cmd::kEntryCompany,       "商号・職員数等",          "",       "商号・職員数等を入力します", "", UpdateRule::Entry},
     {cmd::kEntryFinance,       "経　　営　　状　　況",    "",       "経営状況を入力します", "", UpdateRule::Entry},
     {cmd::kEntrySocial,        "社　　　　会　　　　性",  "",       "社会性を入力します", "", UpdateRule::Entry},
+    {cmd::kEntryCapitalLoans,  "資本性借入金",            "",       "資本性借入金の残高と残存期間を入力します", "", UpdateRule::Entry},
     {32775, "表1 (平均完成工事高：2年、自己資本額：基準日)", "", "試算表1を出力", "試算表1", UpdateRule::Page},
     {32824, "表2 (平均完成工事高：2年、自己資本額：2年平均)", "", "試算表2を出力", "試算表2", UpdateRule::Page},
     {32825, "表3 (平均完成工事高：3年、自己資本額：基準日)", "", "試算表3を出力", "試算表3", UpdateRule::Page},
@@ -156,7 +163,9 @@ inline constexpr auto kMenuDocument = std::to_array<MenuItem>({
       {Separator}, {Command, cmd::kExit},
     {End},
     {Popup, 0, "データ入力(&D)"},
-      {Command, cmd::kEntryCompany}, {Command, cmd::kEntryFinance}, {Command, cmd::kEntrySocial},
+      {Command, cmd::kEntryRules}, {Separator},
+      {Command, cmd::kEntryCompany}, {Command, cmd::kEntryFinance},
+      {Command, cmd::kEntryCapitalLoans}, {Command, cmd::kEntrySocial},
       {Popup, 0, "工　　事　　種　　類"}, {WorkTypes}, {End},
     {End},
     {Popup, 0, "試算表(&T)"},
@@ -199,17 +208,23 @@ inline constexpr int kRecentFileCount = 4;
 
 const CommandInfo* FindCommand(int id);
 
-// The command of the work-type entry dialog n (1…29) and its menu text, e.g.
-// "010:土     木     一     式".
+// The command of each work-type entry dialog and its menu text, e.g.
+// "010:土     木     一     式", in code order: the 29 dialogs of 2008 with
+// 解体 (290) after 清掃施設 (280).
 struct WorkTypeMenuEntry {
   int commandId;
   std::string text;  // UTF-8
   int firstSlot;     // the slot whose registered flag checks the item
 };
-const std::array<WorkTypeMenuEntry, 29>& WorkTypeMenuEntries();
+inline constexpr int kWorkTypeMenuEntryCount = kWorkTypeDialogCount + 1;
+const std::array<WorkTypeMenuEntry, kWorkTypeMenuEntryCount>& WorkTypeMenuEntries();
 
 // Whether a data-entry command's entry is registered in the record: its
 // menu item then carries a check mark. False for other commands.
 bool EntryRegistered(const CInputData& record, int commandId);
+
+// Whether the record's rules have the entry of a data-entry command (解体 and
+// the capital-type loans exist only under today's rules). True for the others.
+bool EntryAvailable(const CInputData& record, int commandId);
 
 }  // namespace ktr

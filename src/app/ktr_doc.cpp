@@ -2,10 +2,14 @@
 
 #include <filesystem>
 
+#include "scoring/rules.h"
+
 namespace ktr {
 
 CKTRDoc::CKTRDoc(std::string title)
-    : record_(std::make_unique<CInputData>()), defaultTitle_(std::move(title)) {}
+    : record_(std::make_unique<CInputData>()), defaultTitle_(std::move(title)) {
+  record_->extension.ruleSet = AllRules().back()->id;
+}
 
 Expected<Done, FileError> CKTRDoc::OnOpenDocument(const std::string& path, FileLayout layout) {
   Expected<CInputData, FileError> loaded = LoadDocument(path, layout);

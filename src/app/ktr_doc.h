@@ -13,7 +13,8 @@ namespace ktr {
 
 class CKTRDoc {
  public:
-  // A fresh record under a default title such as 測点1 (UTF-8).
+  // A fresh record under a default title such as 測点1 (UTF-8), scored by the
+  // newest rule set; opening a file replaces it with the file's record and rules.
   explicit CKTRDoc(std::string title);
 
   // Replaces the record by the file's; on an error the document keeps what

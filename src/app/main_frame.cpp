@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -20,6 +21,7 @@
 #include "app/prompts.h"
 #include "app/toolbar_icons.h"
 #include "platform/qt/qt_text.h"
+#include "scoring/rules.h"
 
 namespace ktr {
 namespace {
@@ -50,6 +52,9 @@ CMainFrame::CMainFrame(Prompts* prompts, PasswordLock* lock, PasswordPrompts* pa
   CreateToolBar();
   statusBar()->setObjectName(QStringLiteral("statusBar"));
   statusBar()->showMessage(QStringLiteral("レディ"));
+  ruleSetLabel_ = new QLabel(statusBar());
+  ruleSetLabel_->setObjectName(QStringLiteral("ruleSetLabel"));
+  statusBar()->addPermanentWidget(ruleSetLabel_);
   UpdateRecentActions();
   UpdateCommandUi();
 }
@@ -227,7 +232,7 @@ void CMainFrame::UpdateCommandUi() {
         a->setEnabled(child && child->view()->IsCommandEnabled(c.id));
         break;
       case UpdateRule::Entry:
-        a->setEnabled(child != nullptr);
+        a->setEnabled(child && EntryAvailable(child->document().record(), c.id));
         a->setChecked(child && EntryRegistered(child->document().record(), c.id));
         break;
       case UpdateRule::RecentFile:
@@ -239,12 +244,18 @@ void CMainFrame::UpdateCommandUi() {
   }
   for (const WorkTypeMenuEntry& e : WorkTypeMenuEntries()) {
     QAction* a = action(e.commandId);
-    a->setEnabled(child != nullptr);
+    a->setEnabled(child && EntryAvailable(child->document().record(), e.commandId));
     a->setChecked(child && EntryRegistered(child->document().record(), e.commandId));
   }
+  // The rules the active document is scored by, in the title and the status bar.
+  const QString rules =
+      child ? Utf8ToQString(RulesFor(child->document().record().extension.ruleSet).label)
+            : QString();
   setWindowTitle(child ? ApplicationTitle() + QStringLiteral(" - ") +
-                             QString::fromStdString(child->document().Title())
+                             QString::fromStdString(child->document().Title()) +
+                             QString::fromUtf8("（%1）").arg(rules)
                        : ApplicationTitle());
+  ruleSetLabel_->setText(child ? QString::fromUtf8("審査基準：") + rules : QString());
 }
 
 void CMainFrame::OnCommand(int commandId) {

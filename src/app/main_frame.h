@@ -12,6 +12,7 @@
 #include "app/child_frame.h"
 #include "data/record_fields.h"
 
+class QLabel;
 class QMdiArea;
 class QMenu;
 class QPrinter;
@@ -79,6 +80,7 @@ class CMainFrame : public QMainWindow, public DocumentCloser {
   PasswordPrompts* passwordPrompts_;
   QMdiArea* mdi_;
   QToolBar* toolbar_ = nullptr;
+  QLabel* ruleSetLabel_ = nullptr;
   std::map<int, QAction*> actions_;
   QList<QAction*> recentActions_;
   QList<QMenu*> menus_;

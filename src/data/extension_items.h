@@ -48,7 +48,7 @@ struct ExtensionItem {
 };
 
 // clang-format off
-inline constexpr std::array<ExtensionItem, 22> kExtensionItems{{
+inline constexpr std::array<ExtensionItem, 23> kExtensionItems{{
     { 1, "ruleSet",             &RecordExtension::ruleSet},
     { 2, "baseDate",            &RecordExtension::baseDate},
     { 3, "applicationDate",     &RecordExtension::applicationDate},
@@ -71,6 +71,7 @@ inline constexpr std::array<ExtensionItem, 22> kExtensionItems{{
     {20, "iso14001",            &RecordExtension::iso14001},
     {21, "ecoAction21",         &RecordExtension::ecoAction21},
     {22, "capitalLoans",        &RecordExtension::capitalLoans},
+    {23, "ruleSetEntered",      &RecordExtension::ruleSetEntered},
 }};
 // clang-format on
 

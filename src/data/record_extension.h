@@ -82,6 +82,9 @@ struct UnknownExtensionItem {
 
 struct RecordExtension {
   RuleSetId ruleSet = RuleSetId::Heisei20;
+  // 1 once the user confirmed a rule set in the 審査基準 dialog (its menu
+  // check mark); a new document's default rule set is no choice yet.
+  std::int32_t ruleSetEntered = 0;
   // Dates as YYYYMMDD, 0 when not given.
   std::int32_t baseDate = 0;         // 審査基準日
   std::int32_t applicationDate = 0;  // 経営規模等評価の申請日

@@ -1,10 +1,14 @@
 // The 29 work-type entry dialogs: one design, one row per dialog in menu order.
 // Three of them carry a sub-type whose amounts are entered in the same dialog.
+// 解体 (290), a work type of today's rules only, has the same design with its
+// figures in the record's extension.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string_view>
+
+#include "data/work_types.h"
 
 namespace ktr {
 
@@ -57,12 +61,17 @@ inline constexpr std::array<WorkTypeDialog, kWorkTypeDialogCount> kWorkTypeDialo
 }};
 // clang-format on
 
-// The dialog behind a data-entry command, or nullptr when the command is no work-type entry.
+inline constexpr std::int32_t kDemolitionEntryCommand = 32911;
+inline constexpr WorkTypeDialog kDemolitionDialog{
+    30, 0, "290:解体", kDemolitionEntryCommand, kDemolitionSlot, -1, "290：解体", "", false, false};
+
+// The dialog behind a data-entry command (解体 included), or nullptr when the
+// command is no work-type entry.
 constexpr const WorkTypeDialog* FindWorkTypeDialog(std::int32_t commandId) {
   for (const WorkTypeDialog& d : kWorkTypeDialogs) {
     if (d.commandId == commandId) return &d;
   }
-  return nullptr;
+  return commandId == kDemolitionEntryCommand ? &kDemolitionDialog : nullptr;
 }
 
 }  // namespace ktr

@@ -1,10 +1,13 @@
 #include "entry/entry_command.h"
 
 #include "data/entry_transfer.h"
+#include "entry/capital_loan_dlg.h"
 #include "entry/item_dlg.h"
 #include "entry/name_dlg.h"
+#include "entry/rules_dlg.h"
 #include "entry/soci_dlg.h"
 #include "entry/yloan_dlg.h"
+#include "scoring/rules.h"
 
 namespace ktr {
 namespace {
@@ -29,6 +32,7 @@ bool RunEntryCommand(int commandId, CInputData& record, QWidget* parent) {
 bool RunEntryCommand(int commandId, CInputData& record, QWidget* parent,
                      const EntryDialogRunner& run) {
   const CInputData working = record;
+  const Rules& rules = RulesFor(working.extension.ruleSet);
   switch (commandId) {
     case kCompanyEntryCommand: {
       CNameDlg dialog(working, parent);
@@ -39,15 +43,25 @@ bool RunEntryCommand(int commandId, CInputData& record, QWidget* parent,
       return Transact(dialog, working, record, run, ApplyFinanceEntry);
     }
     case kSocialEntryCommand: {
-      CSociDlg dialog(working, parent);
+      CSociDlg dialog(working, rules, parent);
       return Transact(dialog, working, record, run, ApplySocialEntry);
+    }
+    case kRuleSetEntryCommand: {
+      CRulesDlg dialog(working, parent);
+      return Transact(dialog, working, record, run, ApplyRuleSetEntry);
+    }
+    case kCapitalLoanEntryCommand: {
+      if (rules.capitalLoanShares.empty()) return false;
+      CCapitalLoanDlg dialog(working, rules, parent);
+      return Transact(dialog, working, record, run, ApplyCapitalLoanEntry);
     }
     default:
       break;
   }
   const WorkTypeDialog* design = FindWorkTypeDialog(commandId);
   if (!design) return false;
-  CItemDlg dialog(working, *design, parent);
+  if (design->slot == kDemolitionSlot && !rules.demolitionWorkType) return false;
+  CItemDlg dialog(working, *design, rules, parent);
   return Transact(dialog, working, record, run, [design](const WorkTypeEntry& e, CInputData& r) {
     ApplyWorkTypeEntry(e, *design, r);
   });

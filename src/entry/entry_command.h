@@ -25,7 +25,8 @@ bool RunEntryCommand(int commandId, ktr::CInputData& record, QWidget* parent);
 using EntryDialogRunner = std::function<int(EntryDialog&)>;
 
 // The same transaction with the dialog run by `run`. A command that is no data-entry
-// command changes nothing and returns false.
+// command, or an entry the document's rules do not have (解体 or the capital-type
+// loans under the 2008 rules), changes nothing and returns false.
 bool RunEntryCommand(int commandId, ktr::CInputData& record, QWidget* parent,
                      const EntryDialogRunner& run);
 

@@ -6,7 +6,9 @@
 #include <QDialog>
 #include <QSet>
 #include <QString>
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 class QBoxLayout;
 class QPushButton;
@@ -35,8 +37,9 @@ class EntryDialog : public QDialog {
   QPushButton* okButton() const { return ok_; }
   QPushButton* cancelButton() const { return cancel_; }
 
-  // 登録: refuses a text CP932 cannot hold or an amount beyond 32 bits (naming the box
-  // and leaving the focus on it); otherwise the dialog keeps its entry and closes.
+  // 登録: refuses a text CP932 cannot hold, an amount beyond 32 bits or its box's
+  // bounds, a date that is none, or what checkEntry finds (naming the box and
+  // leaving the focus on it); otherwise the dialog keeps its entry and closes.
   void accept() override;
 
  protected:
@@ -52,17 +55,32 @@ class EntryDialog : public QDialog {
   // Enter on this widget presses 登録 instead of moving on.
   void setEnterConfirms(QWidget* w) { enterConfirms_.insert(w); }
 
+  // A dialog's own test of the entry as a whole, run on 登録 once every box
+  // passed its own: where to put the focus and what to say.
+  struct Refusal {
+    QWidget* where;
+    QString message;
+  };
+  virtual std::optional<Refusal> checkEntry() const { return std::nullopt; }
+
   // Called on 登録 after every box passed; texts are read with TextOf.
   virtual void storeEntry() = 0;
   static std::string TextOf(const EntryEdit* edit);
+  // The number a box holds, read as the scores read it.
+  static std::int32_t ValueOf(const EntryEdit* edit);
+  // The date of a date box (YYYYMMDD, 0 when empty); only for boxes that passed.
+  static std::int32_t DateOf(const EntryEdit* edit);
   // Gives a box room for about `chars` full-width characters of the dialog font.
   static void SetWidthInChars(QWidget* box, double chars);
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The refusal a box's own text earns, if any.
+  std::optional<QString> checkBox(const EntryEdit* edit) const;
   bool regroup(EntryEdit* edit);
-  void refuse(EntryEdit* edit, const QString& message);
+  bool tidyDate(EntryEdit* edit);
+  void refuse(QWidget* where, const QString& message);
   void moveFocus(bool next);
 
   EnterOnButtons enterOnButtons_;

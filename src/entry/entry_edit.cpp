@@ -19,6 +19,8 @@ bool EntryCharAllowed(EntryChars chars, QChar c) {
       return digit || c == QLatin1Char('-');
     case EntryChars::DigitsPoint:
       return digit || c == QLatin1Char('.');
+    case EntryChars::Date:
+      return digit || QStringLiteral("/-.RrHh").contains(c);
   }
   return false;
 }
@@ -48,6 +50,9 @@ EntryEdit::EntryEdit(const QString& objectName, const QString& caption, EntryCha
       break;
     case EntryChars::DigitsHyphen:
       setInputMethodHints(Qt::ImhDialableCharactersOnly);
+      break;
+    case EntryChars::Date:
+      setInputMethodHints(Qt::ImhDate | Qt::ImhPreferNumbers);
       break;
   }
 }

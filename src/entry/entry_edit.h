@@ -5,6 +5,8 @@
 
 #include <QLineEdit>
 #include <QString>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/cp932.h"
@@ -19,6 +21,7 @@ enum class EntryChars {
   DigitsMinus,   // the financial amounts, which may be negative
   DigitsHyphen,  // telephone numbers
   DigitsPoint,   // the social items (a decimal point may be typed; Enter keeps the integer)
+  Date,          // 2026/07/01, 2026-7-1, R8.7.1: digits, "/", "-", "." and the era letters
 };
 
 bool EntryCharAllowed(EntryChars chars, QChar c);
@@ -33,8 +36,18 @@ class EntryEdit : public QLineEdit {
             QWidget* parent = nullptr);
 
   const QString& caption() const { return caption_; }
+  void setCaption(const QString& caption) { caption_ = caption; }
   EntryChars chars() const { return chars_; }
   bool isAmount() const { return amount_; }
+  bool isDate() const { return chars_ == EntryChars::Date; }
+
+  // The values the box takes; others are refused on Enter and on 登録.
+  struct Bounds {
+    std::int32_t minimum;
+    std::int32_t maximum;
+  };
+  void setBounds(Bounds bounds) { bounds_ = bounds; }
+  const std::optional<Bounds>& bounds() const { return bounds_; }
 
   // Shows record text. Bytes that are not CP932 show as U+FFFD but are handed
   // back unchanged as long as the user leaves the box's text alone.
@@ -48,6 +61,7 @@ class EntryEdit : public QLineEdit {
   QString caption_;
   EntryChars chars_;
   bool amount_;
+  std::optional<Bounds> bounds_;
   std::string shownBytes_;
   QString shownText_;
 };

@@ -11,6 +11,7 @@
 
 #include "entry/entry_edit.h"
 #include "platform/qt/qt_text.h"
+#include "scoring/rules.h"
 
 namespace ktr {
 namespace {
@@ -29,10 +30,11 @@ QString SubName(std::string_view name) {
 
 }  // namespace
 
-CItemDlg::CItemDlg(const CInputData& working, const WorkTypeDialog& design, QWidget* parent)
+CItemDlg::CItemDlg(const CInputData& working, const WorkTypeDialog& design, const Rules& rules,
+                   QWidget* parent)
     : EntryDialog(Utf8ToQString(design.caption), EnterOnButtons::Press, parent),
       design_(design),
-      entry_(TakeWorkTypeEntry(working, design)) {
+      entry_(TakeWorkTypeEntry(working, design, rules.staff.assistant > 0)) {
   const bool twoTypes = design.subSlot >= 0;
 
   // Created in tab order: 許可区分, the amount rows, then the staff column.
@@ -95,16 +97,22 @@ CItemDlg::CItemDlg(const CInputData& working, const WorkTypeDialog& design, QWid
   auto* dateHeading = new QLabel(Utf8ToQString("審査基準日"), staffFrame);
   dateHeading->setAlignment(Qt::AlignCenter);
   staffGrid->addWidget(dateHeading, 0, 1);
-  for (int i = 0; i < kWorkTypeStaffCount; ++i) {
-    const WorkTypeStaff& s = kWorkTypeStaff[i];
-    staffGrid->addWidget(new QLabel(Utf8ToQString(s.label), staffFrame), i + 1, 0);
+  int staffRow = 1;
+  auto addStaff = [&](const WorkTypeStaff& s, const std::string& text) {
+    staffGrid->addWidget(new QLabel(Utf8ToQString(s.label), staffFrame), staffRow, 0);
     auto* edit = new EntryEdit(Utf8ToQString(s.name),
                                QString::fromUtf8("技術職員数 %1").arg(Utf8ToQString(s.label)),
                                EntryChars::Digits, true, staffFrame);
-    edit->setRecordText(entry_.staff[i]);
+    edit->setRecordText(text);
     SetWidthInChars(edit, 5);
-    staffGrid->addWidget(edit, i + 1, 1);
-    staff_[i] = edit;
+    staffGrid->addWidget(edit, staffRow++, 1);
+    return edit;
+  };
+  for (int i = 0; i < kWorkTypeStaffCount; ++i) {
+    staff_[i] = addStaff(kWorkTypeStaff[i], entry_.staff[i]);
+    if (i == kAssistantStaffAfter && entry_.assistant) {
+      assistant_ = addStaff(kAssistantStaff, *entry_.assistant);
+    }
   }
 
   auto* left = new QVBoxLayout;
@@ -134,6 +142,7 @@ void CItemDlg::storeEntry() {
     if (subAmounts_[i]) entry_.subAmounts[i] = TextOf(subAmounts_[i]);
   }
   for (int i = 0; i < kWorkTypeStaffCount; ++i) entry_.staff[i] = TextOf(staff_[i]);
+  if (assistant_) entry_.assistant = TextOf(assistant_);
 }
 
 }  // namespace ktr

@@ -1,6 +1,7 @@
 #include "entry/soci_dlg.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,6 +12,7 @@
 
 #include "entry/entry_edit.h"
 #include "platform/qt/qt_text.h"
+#include "scoring/rules.h"
 
 namespace ktr {
 namespace {
@@ -21,11 +23,33 @@ constexpr int kFrameCount = 4;
 
 enum TextIndex { kYears = 0, kAccountants = 1, kBookkeepers = 2, kResearch = 3 };
 
+// The rules of 2008 have none of the items W1 gained since, nor W7 and W8.
+bool HasTodaysItems(const Rules& rules) {
+  return rules.social.knowledgeMaximum > 0 || !rules.social.machinePoints.empty();
+}
+
+// A yes/no item of today's rules is stored as 1 or 0; a stored value other
+// than 0 stays as it was while the answer is yes.
+std::int32_t FlagOf(const QButtonGroup* group, std::int32_t before) {
+  if (group->checkedId() < 0) return before;
+  if (group->checkedId() == 0) return 0;
+  return before != 0 ? before : 1;
+}
+
 }  // namespace
 
-CSociDlg::CSociDlg(const CInputData& working, QWidget* parent)
+CSociDlg::CSociDlg(const CInputData& working, const Rules& rules, QWidget* parent)
     : EntryDialog(Utf8ToQString("その他の審査項目（社会性等）"), EnterOnButtons::MoveOn, parent),
       entry_(TakeSocialEntry(working)) {
+  if (HasTodaysItems(rules)) {
+    buildTodaysLayout(rules);
+  } else {
+    buildClassicLayout();
+  }
+  finishInputs();
+}
+
+void CSociDlg::buildClassicLayout() {
   QGroupBox* frames[kFrameCount];
   QGridLayout* grids[kFrameCount];
   int rows[kFrameCount] = {};
@@ -111,12 +135,63 @@ CSociDlg::CSociDlg(const CInputData& working, QWidget* parent)
   top->addSpacing(6);
   top->addLayout(makeButtonRow());
   top->setSizeConstraint(QLayout::SetFixedSize);
-  finishInputs();
+}
+
+std::optional<EntryDialog::Refusal> CSociDlg::checkEntry() const {
+  auto exceeds = [](const EntryEdit* part, const EntryEdit* whole) {
+    return QString::fromUtf8(
+               "「%1」（%2人）が「%3」（%4人）を超えています。\n人数を確かめてください。")
+        .arg(part->caption())
+        .arg(ValueOf(part))
+        .arg(whole->caption())
+        .arg(ValueOf(whole));
+  };
+  if (youngStaff_ && ValueOf(youngStaff_) > ValueOf(technicalStaff_)) {
+    return Refusal{youngStaff_, exceeds(youngStaff_, technicalStaff_)};
+  }
+  if (newYoungStaff_ && ValueOf(newYoungStaff_) > ValueOf(youngStaff_)) {
+    return Refusal{newYoungStaff_, exceeds(newYoungStaff_, youngStaff_)};
+  }
+  if (selfDeclaration_ &&
+      selfDeclaration_->checkedId() != static_cast<int>(SelfDeclaration::None) &&
+      DateOf(declarationDate_) == 0) {
+    return Refusal{declarationDate_,
+                   QString::fromUtf8("自主宣言をしている場合は、その宣言日を入力してください。")};
+  }
+  return std::nullopt;
 }
 
 void CSociDlg::storeEntry() {
-  for (int i = 0; i < kSocialChoiceCount; ++i) entry_.choices[i] = choices_[i]->checkedId();
-  for (int t = 0; t < kSocialTextCount; ++t) entry_.texts[t] = TextOf(edits_[t]);
+  for (int i = 0; i < kSocialChoiceCount; ++i) {
+    if (choices_[i]) entry_.choices[i] = choices_[i]->checkedId();
+  }
+  for (int t = 0; t < kSocialTextCount; ++t) {
+    if (edits_[t]) entry_.texts[t] = TextOf(edits_[t]);
+  }
+  if (healthInsurance_) {
+    entry_.insuranceSplit = 1;
+    entry_.healthInsurance = healthInsurance_->checkedId();
+    entry_.pensionInsurance = pensionInsurance_->checkedId();
+  }
+  if (technicalStaff_) {
+    entry_.technicalStaffCount = TextOf(technicalStaff_);
+    entry_.youngStaffCount = TextOf(youngStaff_);
+    entry_.newYoungStaffCount = TextOf(newYoungStaff_);
+  }
+  if (knowledgePoints_) entry_.knowledgePoints = TextOf(knowledgePoints_);
+  if (workLifeBalance_) {
+    entry_.workLifeBalance = static_cast<WorkLifeBalance>(workLifeBalance_->currentData().toInt());
+  }
+  if (ccus_ && ccus_->checkedId() >= 0) entry_.ccus = static_cast<CcusMeasure>(ccus_->checkedId());
+  if (selfDeclaration_ && selfDeclaration_->checkedId() >= 0) {
+    entry_.selfDeclaration = static_cast<SelfDeclaration>(selfDeclaration_->checkedId());
+    entry_.declarationDate = DateOf(declarationDate_);
+  }
+  if (rehabilitation_) entry_.rehabilitation = FlagOf(rehabilitation_, entry_.rehabilitation);
+  if (machineCount_) entry_.machineCount = TextOf(machineCount_);
+  if (iso9001_) entry_.iso9001 = FlagOf(iso9001_, entry_.iso9001);
+  if (iso14001_) entry_.iso14001 = FlagOf(iso14001_, entry_.iso14001);
+  if (ecoAction21_) entry_.ecoAction21 = FlagOf(ecoAction21_, entry_.ecoAction21);
 }
 
 }  // namespace ktr

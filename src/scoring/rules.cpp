@@ -39,6 +39,24 @@ std::span<const Rules* const> AllRules() {
   return all;
 }
 
+const Rules* ProposedRules(std::int32_t applicationDate, std::int32_t baseDate) {
+  if (applicationDate == 0) return nullptr;
+  const auto all = AllRules();
+  for (auto it = all.rbegin(); it != all.rend(); ++it) {
+    const Applicability& a = (*it)->applies;
+    if (!a.proposable || applicationDate < a.applicationsFrom) continue;
+    if (a.baseDatesFrom == 0 || (baseDate != 0 && baseDate >= a.baseDatesFrom)) return *it;
+  }
+  return nullptr;
+}
+
+std::int32_t CapitalLoanPercent(const Rules& rules, std::int32_t remainingMonths) {
+  for (const LoanShare& share : rules.capitalLoanShares) {
+    if (remainingMonths >= share.monthsFrom) return share.percent;
+  }
+  return 0;
+}
+
 const Rules* RulesByKey(std::string_view key) {
   for (const Rules* r : AllRules()) {
     if (r->key == key) return r;

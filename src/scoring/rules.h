@@ -109,6 +109,15 @@ struct LoanShare {
   std::int32_t percent;
 };
 
+// When the rule-set dialog proposes a rule set: for an application made on or
+// after applicationsFrom and a review base date on or after baseDatesFrom
+// (YYYYMMDD; 0: any date). Rules never proposed are chosen only by hand.
+struct Applicability {
+  bool proposable;
+  std::int32_t applicationsFrom;
+  std::int32_t baseDatesFrom;
+};
+
 // Scores at and above which the advice pages stop proposing changes.
 struct AdviceCeilings {
   std::int32_t x1, x2, z, w;
@@ -119,6 +128,7 @@ struct Rules {
   std::string_view key;           // how ktr-report names it: 2008, R5.8, R8.7
   std::string_view label;         // UTF-8, how the window and reports name it
   std::string_view editionLabel;  // UTF-8, the introduction page's edition
+  Applicability applies;
 
   const AmountTable* x1Table;
   const AmountTable* x21Table;
@@ -158,6 +168,14 @@ std::string FormulaLine(const Rules& rules);
 const Rules& Rules2008();
 const Rules& RulesReiwa5();  // 審査基準日 from 2023-08-14
 const Rules& RulesReiwa8();  // applications from 2026-07-01
+// The newest rules that apply to an application made on applicationDate for a
+// review base date baseDate (YYYYMMDD, 0 when not known), or nullptr when the
+// dates do not decide it: no application date, or an older base date.
+const Rules* ProposedRules(std::int32_t applicationDate, std::int32_t baseDate);
+
+// The percent of a capital-type loan counted as equity for its months left.
+std::int32_t CapitalLoanPercent(const Rules& rules, std::int32_t remainingMonths);
+
 // The rules of a rule-set id; an unknown id gives the 2008 rules.
 const Rules& RulesFor(RuleSetId id);
 // The rules named by their key, or nullptr.

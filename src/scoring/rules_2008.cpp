@@ -13,6 +13,7 @@ constexpr Rules kRules2008{
     .key = "2008",
     .label = "平成20年改正",
     .editionLabel = "平成20年改正審査対応版",
+    .applies = {.proposable = false, .applicationsFrom = 0, .baseDatesFrom = 0},
 
     .x1Table = &kX1Table,
     .x21Table = &kX21Table,

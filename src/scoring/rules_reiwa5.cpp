@@ -40,6 +40,7 @@ constexpr Rules kRulesReiwa5{
     .key = "R5.8",
     .label = "令和5年8月14日以降の審査基準日",
     .editionLabel = "令和5年8月改正審査対応版",
+    .applies = {.proposable = true, .applicationsFrom = 0, .baseDatesFrom = 20230814},
 
     .x1Table = &kX1Table2011,
     .x21Table = &kX21Table,

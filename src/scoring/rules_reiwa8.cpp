@@ -14,6 +14,7 @@ const Rules& RulesReiwa8() {
     r.key = "R8.7";
     r.label = "令和8年7月改正";
     r.editionLabel = "令和8年7月改正審査対応版";
+    r.applies = {.proposable = true, .applicationsFrom = 20260701, .baseDatesFrom = 0};
     r.social.insuranceUnenrolled = 0;
     r.social.ccus = {0, 5, 10};
     r.social.selfDeclaration = 5;

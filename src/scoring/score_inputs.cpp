@@ -167,13 +167,8 @@ void ApplyCapitalLoans(ScoreInputs& in, const Rules& rules) {
   std::int64_t counted = 0;
   for (const auto& loan : in.capitalLoans) {
     if (loan.amount <= 0) continue;
-    for (const LoanShare& share : rules.capitalLoanShares) {
-      if (loan.remainingMonths >= share.monthsFrom) {
-        // Whole thousand yen, the fraction cut off.
-        counted += std::int64_t{loan.amount} * share.percent / 100;
-        break;
-      }
-    }
+    // Whole thousand yen, the fraction cut off.
+    counted += std::int64_t{loan.amount} * CapitalLoanPercent(rules, loan.remainingMonths) / 100;
   }
   in.capitalLoansCounted = counted;
   in.equityBase = SaturateInt32(std::int64_t{in.equityBase} + counted);

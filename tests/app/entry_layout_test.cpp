@@ -11,6 +11,7 @@
 #include "entry/entry_command.h"
 #include "entry/entry_dialog.h"
 #include "entry/entry_edit.h"
+#include "entry_test_support.h"
 
 using namespace ktr;
 
@@ -44,42 +45,8 @@ void EntryLayoutTest::fitsAndReads() {
   for (int k = 0; k < kWorkTypeCount; ++k) record.completedWorkBase[k] = " 2,147,483,647";
 
   RunEntryCommand(command, record, nullptr, [&](EntryDialog& dialog) {
-    dialog.show();
-    [&] {
-      // Room for the window frame and a panel on a 1366 × 768 screen.
-      QVERIFY2(dialog.width() <= 1340 && dialog.height() <= 700,
-               qPrintable(QStringLiteral("%1 x %2").arg(dialog.width()).arg(dialog.height())));
-      const QRect inside = dialog.rect();
-      QList<QWidget*> parts;
-      for (QWidget* w : dialog.findChildren<QWidget*>()) {
-        if (!w->isVisible()) continue;
-        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QLabel*>(w) ||
-            qobject_cast<QAbstractButton*>(w)) {
-          parts.append(w);
-        }
-      }
-      for (QWidget* w : parts) {
-        const QRect r(w->mapTo(&dialog, QPoint(0, 0)), w->size());
-        QVERIFY2(inside.contains(r), qPrintable(w->objectName()));
-        if (auto* label = qobject_cast<QLabel*>(w)) {
-          QVERIFY2(label->sizeHint().width() <= label->width() + 1, qPrintable(label->text()));
-        }
-        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-          const int need = edit->fontMetrics().horizontalAdvance(edit->text()) + 8;
-          QVERIFY2(need <= edit->width(), qPrintable(edit->objectName()));
-        }
-        for (QWidget* other : parts) {
-          if (other == w || other->parentWidget() != w->parentWidget()) continue;
-          const QRect o(other->mapTo(&dialog, QPoint(0, 0)), other->size());
-          QVERIFY2(!r.intersects(o), qPrintable(w->objectName() + " / " + other->objectName()));
-        }
-      }
-    }();
-    const QByteArray dir = qgetenv("KTR_DIALOG_PNG_DIR");
-    if (!dir.isEmpty()) {
-      dialog.grab().save(QString::fromLocal8Bit(dir) +
-                         QStringLiteral("/entry_%1.png").arg(command));
-    }
+    // Room for the window frame and a panel on a 1366 × 768 screen.
+    test::VerifyFitsAndReads(dialog, QSize(1340, 700), QStringLiteral("entry_%1").arg(command));
     return int(QDialog::Rejected);
   });
 }

@@ -33,7 +33,9 @@ class StartupTest : public QObject {
     QVERIFY(child);
     QCOMPARE(QString::fromStdString(child->document().Title()), QStringLiteral("測点1"));
     QVERIFY(!child->document().HasPath());
-    QVERIFY(child->document().record() == CInputData{});
+    CInputData empty;  // under the newest rule set, as every new document
+    empty.extension.ruleSet = RuleSetId::Reiwa8;
+    QVERIFY(child->document().record() == empty);
     QCOMPARE(child->windowTitle(), QStringLiteral("測点1[*]"));
     QVERIFY(frame->isVisible());
     QVERIFY(frame->windowState() & Qt::WindowMaximized);

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "data/record_test_support.h"
 #include "platform/cp932.h"
 
 namespace ktr {
@@ -167,6 +168,137 @@ TEST(EntryTransfer, RoundTripSetsOnlyTheFlag) {
   expected.socialEntered = 1;
   ApplySocialEntry(TakeSocialEntry(record), record);
   EXPECT_EQ(record, expected);
+
+  // Today's items, every one away from its default, go back as they came.
+  record.extension = test::FullExtension();
+  record.extension.ruleSetEntered = 0;
+  record.extension.demolition.primeWorkBase = " 700";
+  expected = record;
+  ApplySocialEntry(TakeSocialEntry(record), record);
+  EXPECT_EQ(record, expected);
+  expected.extension.ruleSetEntered = 1;
+  ApplyRuleSetEntry(TakeRuleSetEntry(record), record);
+  EXPECT_EQ(record, expected);
+  ApplyCapitalLoanEntry(TakeCapitalLoanEntry(record), record);
+  EXPECT_EQ(record, expected);
+  ApplyWorkTypeEntry(TakeWorkTypeEntry(record, kDemolitionDialog, true), kDemolitionDialog, record);
+  expected.extension.demolition.entered = 1;  // it holds a figure
+  EXPECT_EQ(record, expected);
+}
+
+// What the today's-rules parts of the social dialog write lands in the
+// extension and nowhere else.
+TEST(EntryTransfer, SocialItemsOfTodayGoToTheExtension) {
+  CInputData record;
+  SocialEntry e = TakeSocialEntry(record);
+  e.insuranceSplit = 1;
+  e.healthInsurance = kChoiceNo;
+  e.technicalStaffCount = "20";
+  e.youngStaffCount = "4";
+  e.knowledgePoints = "7";
+  e.workLifeBalance = WorkLifeBalance::Eruboshi2;
+  e.ccus = CcusMeasure::AllPublicWorks;
+  e.selfDeclaration = SelfDeclaration::AsPrime;
+  e.declarationDate = 20260115;
+  e.machineCount = "3";
+  e.ecoAction21 = 1;
+  ApplySocialEntry(e, record);
+
+  CInputData expected;
+  expected.socialEntered = 1;
+  RecordExtension& x = expected.extension;
+  x.insuranceSplit = 1;
+  x.healthInsurance = kChoiceNo;
+  x.technicalStaffCount = "20";
+  x.youngStaffCount = "4";
+  x.knowledgePoints = "7";
+  x.workLifeBalance = WorkLifeBalance::Eruboshi2;
+  x.ccus = CcusMeasure::AllPublicWorks;
+  x.selfDeclaration = SelfDeclaration::AsPrime;
+  x.declarationDate = 20260115;
+  x.machineCount = "3";
+  x.ecoAction21 = 1;
+  EXPECT_EQ(record, expected);
+}
+
+TEST(EntryTransfer, RuleSetAndLoansGoToTheExtension) {
+  CInputData record;
+  ApplyRuleSetEntry({RuleSetId::Reiwa5, 20250331, 20250801}, record);
+  ApplyCapitalLoanEntry({{{" 50,000", 84}, {"1,200", 0}}}, record);
+  CInputData expected;
+  expected.extension.ruleSet = RuleSetId::Reiwa5;
+  expected.extension.ruleSetEntered = 1;
+  expected.extension.baseDate = 20250331;
+  expected.extension.applicationDate = 20250801;
+  expected.extension.capitalLoans = {{" 50,000", 84}, {"1,200", 0}};
+  EXPECT_EQ(record, expected);
+  EXPECT_TRUE(IsEntryCommand(kRuleSetEntryCommand));
+  EXPECT_TRUE(IsEntryCommand(kCapitalLoanEntryCommand));
+
+  ApplyCapitalLoanEntry({}, record);  // every row removed
+  EXPECT_TRUE(record.extension.capitalLoans.empty());
+}
+
+// 監理技術者補佐 goes to the parent slot like the other grades, and only where
+// the rules have it: elsewhere it is neither taken, written nor counted.
+TEST(EntryTransfer, AssistantOnlyUnderRulesThatHaveIt) {
+  const WorkTypeDialog& d = Dialog(1);  // 010 + 011
+  CInputData record;
+  record.extension.staffAssistant[0] = "2";
+  record.extension.staffAssistant[1] = "kept";
+
+  WorkTypeEntry without = TakeWorkTypeEntry(record, d);
+  EXPECT_FALSE(without.assistant);
+  EXPECT_FALSE(WorkTypeEntryHasValue(without, d));  // a hidden count registers nothing
+  ApplyWorkTypeEntry(without, d, record);
+  EXPECT_EQ(record.extension.staffAssistant[0], "2");
+  EXPECT_EQ(record.workTypeEntered[0], 0);
+
+  WorkTypeEntry with = TakeWorkTypeEntry(record, d, true);
+  ASSERT_TRUE(with.assistant);
+  EXPECT_EQ(*with.assistant, "2");
+  EXPECT_TRUE(WorkTypeEntryHasValue(with, d));  // the only staff of the type
+  with.assistant = " 3";
+  ApplyWorkTypeEntry(with, d, record);
+  EXPECT_EQ(record.extension.staffAssistant[0], " 3");
+  EXPECT_EQ(record.extension.staffAssistant[1], "kept");
+  EXPECT_EQ(record.workTypeEntered[0], 1);
+  EXPECT_EQ(record.workTypeEntered[1], 1);
+}
+
+// 解体 reads and writes its own figures in the extension; the 2008 slots and
+// flags stay as they are.
+TEST(EntryTransfer, DemolitionHasFiguresOfItsOwn) {
+  EXPECT_EQ(FindWorkTypeDialog(kDemolitionEntryCommand), &kDemolitionDialog);
+  EXPECT_TRUE(IsEntryCommand(kDemolitionEntryCommand));
+  EXPECT_EQ(kDemolitionDialog.slot, kDemolitionSlot);
+
+  CInputData record;
+  record.extension.demolition.completedWorkBase = " 9,000";
+  record.extension.demolition.staffGrade2 = "4";
+  record.extension.demolition.permitKind = 1;
+  const CInputData before = record;
+
+  WorkTypeEntry e = TakeWorkTypeEntry(record, kDemolitionDialog, true);
+  EXPECT_EQ(e.amounts[0], " 9,000");
+  EXPECT_EQ(e.staff[3], "4");
+  EXPECT_EQ(e.permitKind, 1);
+  e.amounts[4] = " 2,500";
+  e.assistant = "1";
+  ApplyWorkTypeEntry(e, kDemolitionDialog, record);
+
+  CInputData expected = before;
+  expected.extension.demolition.primeWorkPrior1 = " 2,500";
+  expected.extension.demolition.staffAssistant = "1";
+  expected.extension.demolition.entered = 1;
+  EXPECT_EQ(record, expected);
+
+  e = TakeWorkTypeEntry(record, kDemolitionDialog, true);
+  e.amounts.fill("");
+  e.staff.fill("");
+  e.assistant = "0";
+  ApplyWorkTypeEntry(e, kDemolitionDialog, record);
+  EXPECT_EQ(record.extension.demolition.entered, 0);  // cleared: unregistered again
 }
 
 // Each of the 45 rows edits a field of its own, and only financial fields.

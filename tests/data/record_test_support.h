@@ -37,6 +37,7 @@ inline CInputData DistinctRecord() {
 inline RecordExtension FullExtension() {
   RecordExtension e;
   e.ruleSet = RuleSetId::Reiwa8;
+  e.ruleSetEntered = 1;
   e.baseDate = 20260331;
   e.applicationDate = 20260715;
   for (int k = 0; k < kWorkTypeCount; ++k) e.staffAssistant[k] = std::to_string(k + 1);
