@@ -30,7 +30,7 @@ void BM_ReportPdf(benchmark::State& state) {
       view.SelectPage(s.page);
       view.OnDraw(dc, s.sheet);
     });
-    if (!written) state.SkipWithError(written.error().c_str());
+    if (!written) state.SkipWithError(written.error().Describe().c_str());
     state.counters["sheets"] = static_cast<double>(sheets.size());
   }
   std::filesystem::remove(out);

@@ -187,8 +187,8 @@ void CMainFrame::FillWindowMenu(QMenu* menu) {
   for (QMdiSubWindow* w : mdi_->subWindowList()) {
     auto* child = qobject_cast<CChildFrame*>(w->widget());
     if (!child) continue;
-    QAction* a = menu->addAction(QStringLiteral("&%1 %2").arg(++number).arg(
-        QString::fromStdString(child->document().Title())));
+    QAction* a = menu->addAction(
+        QStringLiteral("&%1 %2").arg(++number).arg(child->document().DisplayTitle()));
     a->setProperty(kWindowEntryProperty, true);
     a->setCheckable(true);
     a->setChecked(w == mdi_->currentSubWindow());
@@ -242,9 +242,9 @@ void CMainFrame::UpdateCommandUi() {
     a->setEnabled(child != nullptr);
     a->setChecked(child && EntryRegistered(child->document().record(), e.commandId));
   }
-  setWindowTitle(child ? ApplicationTitle() + QStringLiteral(" - ") +
-                             QString::fromStdString(child->document().Title())
-                       : ApplicationTitle());
+  setWindowTitle(child
+                     ? ApplicationTitle() + QStringLiteral(" - ") + child->document().DisplayTitle()
+                     : ApplicationTitle());
 }
 
 void CMainFrame::OnCommand(int commandId) {
