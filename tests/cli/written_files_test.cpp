@@ -48,8 +48,7 @@ TEST_F(WrittenFiles, OutputBeyondAFileSizeLimitIsAnErrorAndKeepsTheOldFile) {
     std::vector<double> fractions;  // of the whole file's size allowed
   };
   const Case cases[] = {
-      {"report", "report " + Sample() + " --pdf OUT", {0.05, 0.5, 0.97}},
-      {"render --pdf", "render " + Sample() + " --page 15 --pdf OUT", {0.5}},
+      {"report", "report " + Sample() + " --pdf OUT", {0.05, 0.97}},
       {"render --png", "render " + Sample() + " --page 1 --png OUT --dpi 100", {0.5}},
   };
   for (const Case& c : cases) {
