@@ -2,7 +2,7 @@
 # Sets up, builds and runs every test:
 #   1. the normal build, warnings as errors, all tests through ctest;
 #   2. the core and ktr-report under address and undefined-behaviour sanitizers;
-#   3. the document-file reader under libFuzzer for a bounded time.
+#   3. the document reader and the pages under libFuzzer, each for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -38,10 +38,10 @@ export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
 run_ctest build-asan
 
 if [ -d fuzz ] && [ -f fuzz/CMakeLists.txt ]; then
-  echo "== fuzzing the document reader (${KTR_FUZZ_SECONDS:-60} s)"
+  echo "== fuzzing the document reader and the pages (${KTR_FUZZ_SECONDS:-30} s each)"
   KTR_BUILD_DIR=build-fuzz KTR_BUILD_TYPE=RelWithDebInfo \
     CC=clang CXX=clang++ scripts/build.sh -DKTR_FUZZ=ON -DKTR_WITH_QT=OFF -DKTR_BENCH=OFF -DKTR_TESTS=OFF
-  bash fuzz/run.sh build-fuzz "${KTR_FUZZ_SECONDS:-60}"
+  bash fuzz/run.sh build-fuzz "${KTR_FUZZ_SECONDS:-30}"
 fi
 total=$(sed -E 's/.*out of ([0-9]+).*/\1/' "$summary" | paste -sd+ | bc)
 failed=$(sed -E 's/.*, ([0-9]+) tests failed.*/\1/' "$summary" | paste -sd+ | bc)
