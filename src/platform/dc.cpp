@@ -16,7 +16,8 @@ constexpr std::size_t kNarrowestByteDivisor = 4;
 std::string_view Dc::ShownPart(std::string_view cp932) const {
   const auto size = static_cast<std::size_t>(std::max(font().size, 1));
   // Bytes enough to span the widest line at the narrowest glyphs.
-  const std::size_t reach = (std::size_t{kWidestLineTwips} * kNarrowestByteDivisor + size - 1) / size;
+  const std::size_t reach =
+      (std::size_t{kWidestLineTwips} * kNarrowestByteDivisor + size - 1) / size;
   if (cp932.size() <= reach) return cp932;
   // Up to the character that reaches that far, never into the middle of one.
   std::size_t end = 0;

@@ -101,10 +101,9 @@ TEST_F(ScoresCommand, ErrorsGoToStderrWithStatus2) {
   const fs::path damaged = dir_ / "damaged.ktr";
   std::ofstream(damaged, std::ios::binary) << "\x05"
                                               "abc";
-  for (const std::string& args :
-       {(dir_ / "missing.ktr").string(), damaged.string(), std::string(""),
-        damaged.string() + " --bogus", damaged.string() + " --rules R9",
-        damaged.string() + " --rules"}) {
+  for (const std::string& args : {(dir_ / "missing.ktr").string(), damaged.string(),
+                                  std::string(""), damaged.string() + " --bogus",
+                                  damaged.string() + " --rules R9", damaged.string() + " --rules"}) {
     SCOPED_TRACE(args);
     const CommandResult run = Scores(args);
     EXPECT_EQ(run.status, 2);
