@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cli/run_command.h"
+#include "data/document_file.h"
 
 namespace ktr {
 namespace {
@@ -41,18 +42,27 @@ class WrittenFiles : public test::TempDirTest {
 };
 
 TEST_F(WrittenFiles, OutputBeyondAFileSizeLimitIsAnErrorAndKeepsTheOldFile) {
-  if (!CanDraw()) GTEST_SKIP() << "built without Qt";
+  // A document large enough for a limit in whole blocks to cut it short.
+  const fs::path documents = dir_.parent_path() / (dir_.filename().string() + "-in");
+  fs::create_directories(documents);
+  CInputData record;
+  record.companyName = std::string(64 * 1024, 'W');
+  ASSERT_TRUE(SaveDocument((documents / "large.ktr").string(), record));
+  const std::string large = ShellQuote((documents / "large.ktr").string());
   struct Case {
     const char* what;
     std::string options;            // OUT stands for the output's path
     std::vector<double> fractions;  // of the whole file's size allowed
+    bool draws;
   };
   const Case cases[] = {
-      {"report", "report " + Sample() + " --pdf OUT", {0.05, 0.97}},
-      {"render --png", "render " + Sample() + " --page 1 --png OUT --dpi 100", {0.5}},
+      {"report", "report " + Sample() + " --pdf OUT", {0.05, 0.97}, true},
+      {"render --png", "render " + Sample() + " --page 1 --png OUT --dpi 100", {0.5}, true},
+      {"convert", "convert " + large + " OUT", {0.5}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    if (c.draws && !CanDraw()) continue;
     const std::string out = Path("out.file");
     std::string options = c.options;
     options.replace(options.find("OUT"), 3, ShellQuote(out));
@@ -76,6 +86,7 @@ TEST_F(WrittenFiles, OutputBeyondAFileSizeLimitIsAnErrorAndKeepsTheOldFile) {
     }
     fs::remove(out);
   }
+  fs::remove_all(documents);
 }
 
 TEST_F(WrittenFiles, NewFilesFollowTheUmaskAndOldOnesKeepTheirMode) {
