@@ -5,7 +5,7 @@
 #   3. the same build with Qt under address and undefined-behaviour
 #      sanitizers, every test again: the windows, the dialogs and
 #      ktr-report as well as the core;
-#   4. the document-file reader under libFuzzer for a bounded time.
+#   4. the document reader and the pages under libFuzzer, each for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -67,11 +67,11 @@ run_ctest build-asan
 stage_done sanitizers
 
 if [ -d fuzz ] && [ -f fuzz/CMakeLists.txt ]; then
-  echo "== fuzzing the document reader (${KTR_FUZZ_SECONDS:-60} s)"
+  echo "== fuzzing the document reader and the pages (${KTR_FUZZ_SECONDS:-30} s each)"
   # Also the one build without Qt, so it is held to warnings as errors too.
   KTR_BUILD_DIR=build-fuzz KTR_BUILD_TYPE=RelWithDebInfo CC=clang CXX=clang++ scripts/build.sh \
     -DKTR_FUZZ=ON -DKTR_WERROR=ON -DKTR_WITH_QT=OFF -DKTR_BENCH=OFF -DKTR_TESTS=OFF
-  bash fuzz/run.sh build-fuzz "${KTR_FUZZ_SECONDS:-60}"
+  bash fuzz/run.sh build-fuzz "${KTR_FUZZ_SECONDS:-30}"
   stage_done fuzzing
 fi
 printf '%s\n' "${timings[@]}"

@@ -23,7 +23,7 @@ CChildFrame::CChildFrame(std::unique_ptr<CKTRDoc> document, DocumentCloser* clos
 CChildFrame::~CChildFrame() { delete view_; }
 
 void CChildFrame::UpdateTitle() {
-  setWindowTitle(QString::fromStdString(document_->Title()) + QStringLiteral("[*]"));
+  setWindowTitle(document_->DisplayTitle() + QStringLiteral("[*]"));
   setWindowModified(document_->IsModified());
 }
 

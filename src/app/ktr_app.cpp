@@ -6,11 +6,12 @@
 #include "app/main_frame.h"
 #include "app/password_dialogs.h"
 #include "app/prompts.h"
+#include "platform/qt/qt_text.h"
 
 namespace ktr {
 
 std::filesystem::path DefaultPasswordFile() {
-  return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) /
+  return std::filesystem::path(PathFromQString(QCoreApplication::applicationDirPath())) /
          kPasswordFileName;
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/qt/qt_text.h"
 #include "scoring/rules.h"
 
 namespace ktr {
@@ -31,6 +32,17 @@ Expected<Done, FileError> CKTRDoc::OnSaveDocument(const std::string& path) {
 std::string CKTRDoc::Title() const {
   if (path_.empty()) return defaultTitle_;
   return std::filesystem::path(path_).filename().string();
+}
+
+QString CKTRDoc::DisplayTitle() const {
+  return path_.empty() ? Utf8ToQString(defaultTitle_) : PathToQString(Title());
+}
+
+QString FileErrorMessage(const FileError& error) {
+  if (error.path.empty()) return Utf8ToQString(error.Describe());
+  FileError withoutPath = error;
+  withoutPath.path.clear();
+  return PathToQString(error.path) + QStringLiteral(": ") + Utf8ToQString(withoutPath.Describe());
 }
 
 }  // namespace ktr

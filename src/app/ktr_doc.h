@@ -3,6 +3,7 @@
 // exactly one.
 #pragma once
 
+#include <QString>
 #include <memory>
 #include <string>
 
@@ -29,8 +30,10 @@ class CKTRDoc {
 
   const std::string& path() const { return path_; }
   bool HasPath() const { return !path_.empty(); }
-  // The file name without its folder, or the default title.
+  // The file name without its folder (bytes), or the default title (UTF-8).
   std::string Title() const;
+  // Title() as the window shows it.
+  QString DisplayTitle() const;
 
   bool IsModified() const { return modified_; }
   void SetModified(bool modified) { modified_ = modified; }
@@ -41,5 +44,9 @@ class CKTRDoc {
   std::string path_;
   bool modified_ = false;
 };
+
+// FileError::Describe() for a message box: the path shown as the system's
+// file name, the rest as the Japanese text it is.
+QString FileErrorMessage(const FileError& error);
 
 }  // namespace ktr

@@ -1,6 +1,7 @@
 // ktr: the desktop application.
 #include <QApplication>
 #include <QTimer>
+#include <csignal>
 
 #include "app/ktr_app.h"
 #include "app/ktr_view.h"
@@ -26,6 +27,9 @@ class QuitAfterFirstPaint : public QObject {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Beyond a file size limit a save then fails and is reported, instead of
+  // the signal ending the program with the document unsaved.
+  std::signal(SIGXFSZ, SIG_IGN);
   QApplication app(argc, argv);
   QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
   QCoreApplication::setApplicationName(QStringLiteral("KTR"));

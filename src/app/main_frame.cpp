@@ -192,8 +192,8 @@ void CMainFrame::FillWindowMenu(QMenu* menu) {
   for (QMdiSubWindow* w : mdi_->subWindowList()) {
     auto* child = qobject_cast<CChildFrame*>(w->widget());
     if (!child) continue;
-    QAction* a = menu->addAction(QStringLiteral("&%1 %2").arg(++number).arg(
-        QString::fromStdString(child->document().Title())));
+    QAction* a = menu->addAction(
+        QStringLiteral("&%1 %2").arg(++number).arg(child->document().DisplayTitle()));
     a->setProperty(kWindowEntryProperty, true);
     a->setCheckable(true);
     a->setChecked(w == mdi_->currentSubWindow());
@@ -251,10 +251,10 @@ void CMainFrame::UpdateCommandUi() {
   const QString rules =
       child ? Utf8ToQString(RulesFor(child->document().record().extension.ruleSet).label)
             : QString();
-  setWindowTitle(child ? ApplicationTitle() + QStringLiteral(" - ") +
-                             QString::fromStdString(child->document().Title()) +
-                             QString::fromUtf8("（%1）").arg(rules)
-                       : ApplicationTitle());
+  setWindowTitle(child
+                     ? ApplicationTitle() + QStringLiteral(" - ") +
+                           child->document().DisplayTitle() + QString::fromUtf8("（%1）").arg(rules)
+                     : ApplicationTitle());
   ruleSetLabel_->setText(child ? QString::fromUtf8("審査基準：") + rules : QString());
 }
 

@@ -9,6 +9,7 @@
 #include "app/ktr_view.h"
 #include "app/main_frame.h"
 #include "app/prompts.h"
+#include "platform/qt/qt_text.h"
 
 namespace ktr {
 namespace {
@@ -56,16 +57,15 @@ CChildFrame* CMainFrame::OpenDocumentFile(const QString& path, FileLayout layout
   const QString wanted = CanonicalOrAbsolute(path);
   for (CChildFrame* child : Children()) {
     if (child->document().HasPath() &&
-        CanonicalOrAbsolute(QString::fromStdString(child->document().path())) == wanted) {
+        CanonicalOrAbsolute(PathToQString(child->document().path())) == wanted) {
       mdi_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(child->parentWidget()));
       return child;
     }
   }
   auto document = std::make_unique<CKTRDoc>(std::string());
-  auto opened = document->OnOpenDocument(path.toStdString(), layout);
+  auto opened = document->OnOpenDocument(PathFromQString(path), layout);
   if (!opened) {
-    prompts_->Message(this, Prompts::Icon::Exclamation,
-                      QString::fromStdString(opened.error().Describe()));
+    prompts_->Message(this, Prompts::Icon::Exclamation, FileErrorMessage(opened.error()));
     return nullptr;
   }
   AddRecentFile(path);
@@ -77,8 +77,7 @@ bool CMainFrame::Save(CChildFrame& frame) {
   if (!document.HasPath()) return SaveAs(frame);
   auto saved = document.OnSaveDocument(document.path());
   if (!saved) {
-    prompts_->Message(&frame, Prompts::Icon::Exclamation,
-                      QString::fromStdString(saved.error().Describe()));
+    prompts_->Message(&frame, Prompts::Icon::Exclamation, FileErrorMessage(saved.error()));
     return false;
   }
   frame.UpdateTitle();
@@ -88,15 +87,14 @@ bool CMainFrame::Save(CChildFrame& frame) {
 bool CMainFrame::SaveAs(CChildFrame& frame) {
   CKTRDoc& document = frame.document();
   const QString suggestion =
-      QString::fromStdString(document.HasPath() ? document.path() : document.Title());
+      document.HasPath() ? PathToQString(document.path()) : document.DisplayTitle();
   // The name is taken exactly as typed: documents have no extension of their own.
   const QString path = prompts_->SaveFileName(&frame, QStringLiteral("名前を付けて保存"),
                                               suggestion, QStringLiteral("全てのファイル (*)"));
   if (path.isEmpty()) return false;
-  auto saved = document.OnSaveDocument(path.toStdString());
+  auto saved = document.OnSaveDocument(PathFromQString(path));
   if (!saved) {
-    prompts_->Message(&frame, Prompts::Icon::Exclamation,
-                      QString::fromStdString(saved.error().Describe()));
+    prompts_->Message(&frame, Prompts::Icon::Exclamation, FileErrorMessage(saved.error()));
     return false;
   }
   frame.UpdateTitle();
@@ -107,7 +105,7 @@ bool CMainFrame::SaveAs(CChildFrame& frame) {
 
 bool CMainFrame::MaybeSave(CChildFrame& frame) {
   if (!frame.document().IsModified()) return true;
-  switch (prompts_->AskSaveChanges(&frame, QString::fromStdString(frame.document().Title()))) {
+  switch (prompts_->AskSaveChanges(&frame, frame.document().DisplayTitle())) {
     case Prompts::SaveAnswer::Save:
       return Save(frame);
     case Prompts::SaveAnswer::Discard:

@@ -77,7 +77,7 @@ void CMainFrame::OnPrintCommand(int commandId, CChildFrame* child) {
     case cmd::kExportPagePdf:
     case cmd::kExportReportPdf: {
       const bool whole = commandId == cmd::kExportReportPdf;
-      QString suggestion = QString::fromStdString(child->document().Title());
+      QString suggestion = child->document().DisplayTitle();
       suggestion = QFileInfo(suggestion).completeBaseName() + QStringLiteral(".pdf");
       const QString path = prompts_->SaveFileName(
           this, whole ? QStringLiteral("全ページPDF出力") : QStringLiteral("PDF出力"), suggestion,

@@ -6,6 +6,7 @@
 
 #include "app/page_host.h"
 #include "platform/qt/page_output.h"
+#include "platform/qt/qt_text.h"
 #include "view/report_sheets.h"
 
 namespace ktr {
@@ -34,10 +35,10 @@ std::optional<QString> ExportPdf(PageHost& pages, const QString& path, bool whol
   const std::vector<PrintedSheet> sheets =
       wholeReport ? ReportSheets(view) : CurrentPageSheets(view);
   const auto written = WritePdf(
-      path.toStdString(), 1, static_cast<int>(sheets.size()),
+      PathFromQString(path), 1, static_cast<int>(sheets.size()),
       [&](Dc& dc, int n) { DrawPrintedSheet(view, dc, sheets[static_cast<std::size_t>(n - 1)]); });
   view.SelectPage(shown);
-  if (!written) return QString::fromStdString(written.error());
+  if (!written) return path + QStringLiteral(": ") + Utf8ToQString(written.error().reason);
   return std::nullopt;
 }
 

@@ -21,7 +21,8 @@ void PrepareA4Portrait(QPrinter& printer);
 bool PrintSheets(PageHost& pages, QPrinter& printer, int first, int last);
 
 // Writes the current page's sheets (or every page of the report) to a PDF.
-// The file appears only once it is complete. An error text on failure.
+// The file appears only once it is complete and on disk. On failure, a
+// message naming the file and the reason; the previous file stays.
 std::optional<QString> ExportPdf(PageHost& pages, const QString& path, bool wholeReport);
 
 }  // namespace ktr

@@ -25,16 +25,25 @@ class Args {
   explicit Args(std::vector<std::string> args) : args_(std::move(args)) {}
   bool TakeFlag(const std::string& flag);                          // --old-layout
   std::optional<std::string> TakeOption(const std::string& name);  // --pdf OUT
-  // Whatever is left; an unknown "--x" among it is an error for the caller.
+  // Whatever is left once every flag and option has been taken.
   const std::vector<std::string>& Rest() const { return args_; }
-  std::optional<std::string> Unknown() const;
-
-  // Set when an option was given without its value.
-  std::optional<std::string> missingValue;
+  // Once every flag and option has been taken: a message for an option given
+  // twice or without its value, or for an unknown "--x" left over.
+  std::optional<std::string> Problem() const;
 
  private:
   std::vector<std::string> args_;
+  std::optional<std::string> missingValue_;
+  std::optional<std::string> repeated_;
 };
+
+// A decimal integer, or nothing when text is not one. A number beyond int
+// comes back as INT_MAX or INT_MIN, so range checks call it out of range.
+std::optional<int> ParseNumber(const std::string& text);
+
+// Whether output names the file input is (through links too), so writing
+// it would replace the document being read.
+bool IsSameFile(const std::string& output, const std::string& input);
 
 // Loads FILE in the layout --old-layout asks for; on failure prints the error.
 std::optional<CInputData> LoadForCommand(const std::string& path, bool oldLayout);

@@ -1,47 +1,50 @@
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 
 #include "cli/cli.h"
+#include "cli/standard_output.h"
 
 namespace {
 
 struct CommandEntry {
   const char* name;
   ktr::cli::Command run;
-  const char* usage;
 };
 
+// Each command prints its own usage when its arguments do not fit.
 constexpr CommandEntry kCommands[] = {
-    {"dump", ktr::cli::DumpCommand, "dump FILE [--old-layout]"},
-    {"load", ktr::cli::LoadCommand, "load (IN.json | -) OUT"},
-    {"convert", ktr::cli::ConvertCommand, "convert IN OUT [--old-layout]"},
-    {"scores", ktr::cli::ScoresCommand, "scores FILE [--old-layout]"},
-    {"summary", ktr::cli::SummaryCommand, "summary FILE... [--csv] [--old-layout]"},
-    {"render", ktr::cli::RenderCommand,
-     "render FILE --page ID [--sheet N] (--pdf OUT | --png OUT [--dpi N]) [--old-layout]"},
-    {"report", ktr::cli::ReportCommand, "report FILE --pdf OUT [--old-layout]"},
+    {"dump", ktr::cli::DumpCommand},       {"load", ktr::cli::LoadCommand},
+    {"convert", ktr::cli::ConvertCommand}, {"scores", ktr::cli::ScoresCommand},
+    {"summary", ktr::cli::SummaryCommand}, {"render", ktr::cli::RenderCommand},
+    {"report", ktr::cli::ReportCommand},
 };
 
-void PrintUsage() {
-  std::cerr << "使い方:\n";
-  for (const auto& c : kCommands) std::cerr << "  ktr-report " << c.usage << "\n";
+std::string CommandNames() {
+  std::string names;
+  for (const auto& c : kCommands) names += std::string(names.empty() ? "" : ", ") + c.name;
+  return names;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Beyond a file size limit a write then fails with EFBIG and is reported
+  // like any other failed write, rather than killing the program mid-file.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (argc < 2) {
-    PrintUsage();
+    std::cerr << "使い方: ktr-report コマンド 引数… (コマンド: " << CommandNames() << ")\n"
+              << "コマンドだけを指定すると、その使い方を表示します\n";
     return ktr::cli::kExitError;
   }
   for (const auto& c : kCommands) {
     if (std::strcmp(argv[1], c.name) == 0) {
+      ktr::cli::CheckedStandardOutput out;
       ktr::cli::Args args(std::vector<std::string>(argv + 2, argv + argc));
-      return c.run(args);
+      return out.Finish(c.run(args));
     }
   }
-  std::string known;
-  for (const auto& c : kCommands) known += std::string(known.empty() ? "" : ", ") + c.name;
-  return ktr::cli::Fail(std::string("不明なコマンドです: ") + argv[1] + " (" + known + ")");
+  return ktr::cli::Fail(std::string("不明なコマンドです: ") + argv[1] + " (" + CommandNames() +
+                        ")");
 }

@@ -38,7 +38,7 @@ Expected<std::string, std::string> ReadInput(const std::string& path) {
 
 int DumpCommand(Args& args) {
   const bool oldLayout = args.TakeFlag("--old-layout");
-  if (auto unknown = args.Unknown()) return Fail("不明なオプションです: " + *unknown);
+  if (auto problem = args.Problem()) return Fail(*problem);
   if (args.Rest().size() != 1) return Fail("使い方: ktr-report dump FILE [--old-layout]");
   auto record = LoadForCommand(args.Rest()[0], oldLayout);
   if (!record) return kExitError;
@@ -47,7 +47,7 @@ int DumpCommand(Args& args) {
 }
 
 int LoadCommand(Args& args) {
-  if (auto unknown = args.Unknown()) return Fail("不明なオプションです: " + *unknown);
+  if (auto problem = args.Problem()) return Fail(*problem);
   if (args.Rest().size() != 2) return Fail("使い方: ktr-report load (IN.json | -) OUT");
   const std::string& inPath = args.Rest()[0];
   const std::string inName = inPath == "-" ? "標準入力" : inPath;
@@ -68,7 +68,7 @@ int LoadCommand(Args& args) {
 
 int ConvertCommand(Args& args) {
   const bool oldLayout = args.TakeFlag("--old-layout");
-  if (auto unknown = args.Unknown()) return Fail("不明なオプションです: " + *unknown);
+  if (auto problem = args.Problem()) return Fail(*problem);
   if (args.Rest().size() != 2) return Fail("使い方: ktr-report convert IN OUT [--old-layout]");
   auto record = LoadForCommand(args.Rest()[0], oldLayout);
   if (!record) return kExitError;

@@ -1,6 +1,4 @@
 // render: one sheet of one page as a PDF or PNG file.
-#include <charconv>
-
 #include "cli/cli.h"
 #include "view/page_model.h"
 #include "view/report_sheets.h"
@@ -12,14 +10,6 @@
 
 namespace ktr::cli {
 namespace {
-
-std::optional<int> ParseNumber(const std::string& s) {
-  int value = 0;
-  const char* end = s.data() + s.size();
-  const auto [ptr, ec] = std::from_chars(s.data(), end, value);
-  if (ec != std::errc() || ptr != end) return std::nullopt;
-  return value;
-}
 
 constexpr const char* kUsage =
     "使い方: ktr-report render FILE --page ID [--sheet N] (--pdf OUT | --png OUT [--dpi N]) "
@@ -34,13 +24,14 @@ int RenderCommand(Args& args) {
   const auto pdf = args.TakeOption("--pdf");
   const auto png = args.TakeOption("--png");
   const auto dpiText = args.TakeOption("--dpi");
-  if (args.missingValue) return Fail(*args.missingValue + " に値がありません");
-  if (auto unknown = args.Unknown()) return Fail("不明なオプションです: " + *unknown);
+  if (auto problem = args.Problem()) return Fail(*problem);
   if (args.Rest().size() != 1 || !pageText || pdf.has_value() == png.has_value()) {
     return Fail(kUsage);
   }
   if (dpiText && !png) return Fail("--dpi は --png と一緒に指定します");
   const std::string& file = args.Rest()[0];
+  const std::string& out = pdf ? *pdf : *png;
+  if (IsSameFile(out, file)) return Fail(out + ": 出力先が読み込む文書そのものです");
 
   const auto page = ParseNumber(*pageText);
   if (!page || !HasPage(*page)) {
@@ -60,7 +51,7 @@ int RenderCommand(Args& args) {
   view.SelectPage(*page);
   const int sheetCount = static_cast<int>(CurrentPageSheets(view).size());
   if (*sheet < 1 || *sheet > sheetCount) {
-    return Fail(file + ": --sheet " + *sheetText + " はありません (このページは " +
+    return Fail(file + ": --sheet " + *sheetText + " は範囲外です (このページは " +
                 std::to_string(sheetCount) + " 枚です)");
   }
 
@@ -68,7 +59,7 @@ int RenderCommand(Args& args) {
   const auto draw = [&view](Dc& dc, int s) { view.OnDraw(dc, s); };
   const auto written =
       pdf ? WritePdf(*pdf, *sheet, *sheet, draw) : WritePng(*png, *dpi, *sheet, true, draw);
-  if (!written) return Fail(written.error());
+  if (!written) return Fail(written.error().Describe());
   return kExitOk;
 #else
   return FailWithoutPageOutput();

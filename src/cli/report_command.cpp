@@ -12,12 +12,12 @@ namespace ktr::cli {
 int ReportCommand(Args& args) {
   const bool oldLayout = args.TakeFlag("--old-layout");
   const auto pdf = args.TakeOption("--pdf");
-  if (args.missingValue) return Fail(*args.missingValue + " に値がありません");
-  if (auto unknown = args.Unknown()) return Fail("不明なオプションです: " + *unknown);
+  if (auto problem = args.Problem()) return Fail(*problem);
   if (args.Rest().size() != 1 || !pdf) {
     return Fail("使い方: ktr-report report FILE --pdf OUT [--old-layout]");
   }
   const std::string& file = args.Rest()[0];
+  if (IsSameFile(*pdf, file)) return Fail(*pdf + ": 出力先が読み込む文書そのものです");
   auto record = LoadForCommand(file, oldLayout);
   if (!record) return kExitError;
   ReportView view;
@@ -29,7 +29,7 @@ int ReportCommand(Args& args) {
     DrawPrintedSheet(view, dc, sheets[static_cast<std::size_t>(n - 1)]);
   };
   const auto written = WritePdf(*pdf, 1, static_cast<int>(sheets.size()), draw);
-  if (!written) return Fail(written.error());
+  if (!written) return Fail(written.error().Describe());
   return kExitOk;
 #else
   return FailWithoutPageOutput();

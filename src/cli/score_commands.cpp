@@ -96,8 +96,7 @@ Json SheetJson(const ScoreInputs& in, const ScoreSheet& s) {
 int ScoresCommand(Args& args) {
   const bool oldLayout = args.TakeFlag("--old-layout");
   const std::optional<std::string> rulesKey = args.TakeOption("--rules");
-  if (args.missingValue) return Fail(*args.missingValue + " の後に値がありません");
-  if (auto unknown = args.Unknown()) return Fail("不明なオプションです: " + *unknown);
+  if (auto problem = args.Problem()) return Fail(*problem);
   if (args.Rest().size() != 1) {
     return Fail("使い方: ktr-report scores FILE [--old-layout] [--rules 2008|R5.8|R8.7]");
   }

@@ -61,8 +61,8 @@ void PrintTable(const std::vector<Row>& rows) {
 int SummaryCommand(Args& args) {
   const bool csv = args.TakeFlag("--csv");
   const bool oldLayout = args.TakeFlag("--old-layout");
-  if (auto unknown = args.Unknown()) return Fail("不明なオプションです: " + *unknown);
-  if (args.Rest().empty()) return Fail("使い方: ktr-report summary FILE... [--csv]");
+  if (auto problem = args.Problem()) return Fail(*problem);
+  if (args.Rest().empty()) return Fail("使い方: ktr-report summary FILE... [--csv] [--old-layout]");
 
   std::vector<Row> rows;
   for (const auto& path : args.Rest()) {

@@ -1,17 +1,13 @@
 #include "data/document_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "data/extension_block.h"
 #include "platform/cp932.h"
+#include "platform/file_replace.h"
 
 namespace ktr {
 namespace {
@@ -228,63 +224,10 @@ Expected<CInputData, FileError> LoadDocument(const std::string& path, FileLayout
 
 Expected<Done, FileError> WriteFileAtomically(const std::string& path,
                                               const std::vector<std::uint8_t>& bytes) {
-  namespace fs = std::filesystem;
-  const fs::path target(path);
-  const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string tmpl = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
-  auto fail = [&](const std::string& what, int err) {
+  auto replaced = ReplaceFile(path, bytes);
+  if (!replaced) {
     return MakeUnexpected(
-        FileError{FileError::Kind::CannotWrite, path, {}, -1, 0, what + ": " + SystemMessage(err)});
-  };
-
-  int fd = mkstemp(tmpl.data());
-  if (fd < 0) return fail("一時ファイルを作成できません", errno);
-
-  // Keep the permissions of the file being replaced; a new file gets the usual ones.
-  struct stat st {};
-  mode_t mode = 0666;
-  if (stat(path.c_str(), &st) == 0) {
-    mode = st.st_mode & 07777;
-  } else {
-    mode_t mask = umask(0);
-    umask(mask);
-    mode &= ~mask;
-  }
-  fchmod(fd, mode);
-
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int err = errno;
-      ::close(fd);
-      ::unlink(tmpl.c_str());
-      return fail("書き込みに失敗しました", err);
-    }
-    written += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0) {
-    int err = errno;
-    ::close(fd);
-    ::unlink(tmpl.c_str());
-    return fail("ディスクへの書き出しに失敗しました", err);
-  }
-  if (::close(fd) != 0) {
-    int err = errno;
-    ::unlink(tmpl.c_str());
-    return fail("書き込みに失敗しました", err);
-  }
-  if (std::rename(tmpl.c_str(), path.c_str()) != 0) {
-    int err = errno;
-    ::unlink(tmpl.c_str());
-    return fail("ファイルを置き換えられません", err);
-  }
-  // Make the rename itself durable.
-  int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
+        FileError{FileError::Kind::CannotWrite, path, {}, -1, 0, replaced.error().Describe()});
   }
   return Done{};
 }

@@ -51,9 +51,9 @@ Expected<CInputData, FileError> ReadRecord(const std::uint8_t* data, std::size_t
 
 Expected<CInputData, FileError> LoadDocument(const std::string& path, FileLayout layout);
 
-// Replaces the file atomically: a temporary file in the same folder is
-// written, flushed and renamed over the target. On failure the previous file
-// is left as it was.
+// Replaces the file atomically and durably (ReplaceFile of
+// platform/file_replace.h): through a symbolic link the linked file is
+// replaced; on failure the previous file is left as it was.
 Expected<Done, FileError> SaveDocument(const std::string& path, const CInputData& record);
 
 // Same replacement for any bytes (used by the save above and by exporters).

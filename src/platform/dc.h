@@ -31,6 +31,10 @@ inline constexpr Colour kRed = Rgb(255, 0, 0);
 inline constexpr Colour kBlue = Rgb(0, 0, 255);
 inline constexpr Colour kYellow = Rgb(255, 255, 0);
 
+// Wider than any surface a page is drawn on: an A4 sheet is 11906 twips
+// wide, the page view 17338.
+inline constexpr int kWidestLineTwips = 20000;
+
 // Type faces by index; the backends map them to installed fonts.
 enum Face : int {
   FaceGothic = 0,
@@ -97,10 +101,14 @@ class Dc {
   BkMode bkMode() const { return bkMode_; }
 
   // Extent of a CP932 text in the selected font.
-  virtual Extent MeasureText(std::string_view cp932) = 0;
+  Extent MeasureText(std::string_view cp932) { return MeasureShown(ShownPart(cp932)); }
   // Draws a CP932 text whose cell's top-left corner is (x, y); in opaque
   // mode the cell is first filled with the background colour.
-  virtual void TextOut(int x, int y, std::string_view cp932) = 0;
+  void TextOut(int x, int y, std::string_view cp932) { TextOutShown(x, y, ShownPart(cp932)); }
+  // The start of a text that one line can show in the selected font: what
+  // lies beyond the widest surface a page is drawn on is never measured or
+  // drawn, so a text of any length costs no more than a line.
+  std::string_view ShownPart(std::string_view cp932) const;
   // Lines through the points with the selected pen.
   virtual void Polyline(std::span<const Point> points) = 0;
   // Outlined with the selected pen, filled with the selected brush.
@@ -119,6 +127,11 @@ class Dc {
   // to place the next item. It belongs to the device the text went to.
   int charCellWidth = 0;
   int charCellHeight = 0;
+
+ protected:
+  // MeasureText and TextOut of the backend, given only the shown part.
+  virtual Extent MeasureShown(std::string_view cp932) = 0;
+  virtual void TextOutShown(int x, int y, std::string_view cp932) = 0;
 
  private:
   template <class T>

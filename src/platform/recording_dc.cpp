@@ -32,11 +32,11 @@ Drawn& RecordingDc::Add(Drawn::Kind kind) {
   return d;
 }
 
-Extent RecordingDc::MeasureText(std::string_view cp932) {
+Extent RecordingDc::MeasureShown(std::string_view cp932) {
   return FixedMetricsExtent(cp932, font().size);
 }
 
-void RecordingDc::TextOut(int x, int y, std::string_view cp932) {
+void RecordingDc::TextOutShown(int x, int y, std::string_view cp932) {
   Drawn& d = Add(Drawn::Kind::Text);
   d.points = {{x, y}};
   d.text = cp932;

@@ -36,8 +36,6 @@ class RecordingDc : public Dc {
   explicit RecordingDc(bool printing = false) : printing_(printing) {}
 
   bool IsPrinting() const override { return printing_; }
-  Extent MeasureText(std::string_view cp932) override;
-  void TextOut(int x, int y, std::string_view cp932) override;
   void Polyline(std::span<const Point> points) override;
   void Rectangle(int left, int top, int right, int bottom) override;
   void Ellipse(int left, int top, int right, int bottom) override;
@@ -53,6 +51,10 @@ class RecordingDc : public Dc {
   // The first text item equal to cp932, or nullptr.
   const Drawn* FindText(std::string_view cp932) const;
 
+ protected:
+  Extent MeasureShown(std::string_view cp932) override;
+  void TextOutShown(int x, int y, std::string_view cp932) override;
+
  private:
   Drawn& Add(Drawn::Kind kind);
 
@@ -65,14 +67,16 @@ class NullDc : public Dc {
   explicit NullDc(bool printing = false) : printing_(printing) {}
 
   bool IsPrinting() const override { return printing_; }
-  Extent MeasureText(std::string_view cp932) override {
-    return FixedMetricsExtent(cp932, font().size);
-  }
-  void TextOut(int, int, std::string_view) override {}
   void Polyline(std::span<const Point>) override {}
   void Rectangle(int, int, int, int) override {}
   void Ellipse(int, int, int, int) override {}
   void StretchDib(const CDib&, int, int, int, int) override {}
+
+ protected:
+  Extent MeasureShown(std::string_view cp932) override {
+    return FixedMetricsExtent(cp932, font().size);
+  }
+  void TextOutShown(int, int, std::string_view) override {}
 
  private:
   bool printing_;

@@ -1,11 +1,14 @@
 // Documents through the window's commands: open, save, save as, damaged
 // files, failed saves, the recent-file list, drops and closing.
+#include <sys/resource.h>
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 #include <fstream>
 
 #include "app/child_frame.h"
@@ -127,6 +130,38 @@ class DocumentsTest : public QObject {
     QVERIFY(prompts_->messages[0].contains(nowhere));
     QVERIFY(child->document().IsModified());
     QVERIFY(!child->document().HasPath());
+  }
+
+  // A PDF that does not fit under the file size limit (as on a full disk)
+  // is reported with its name and the reason; the earlier file stays.
+  void failedPdfExportIsReportedAndKeepsTheOldFile_data() {
+    QTest::addColumn<int>("command");
+    QTest::newRow("page shown") << cmd::kExportPagePdf;
+    QTest::newRow("whole report") << cmd::kExportReportPdf;
+  }
+  void failedPdfExportIsReportedAndKeepsTheOldFile() {
+    QFETCH(int, command);
+    const QString pdf = dir_.filePath(QStringLiteral("試算.pdf"));
+    WriteAll(pdf, "old");
+    const QStringList before = QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden);
+    prompts_->saveNames << pdf;
+    struct rlimit saved {};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    struct rlimit small = saved;
+    small.rlim_cur = 4096;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    frame()->action(command)->trigger();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QCOMPARE(prompts_->messages.size(), 1);
+    QCOMPARE(prompts_->icons[0], Prompts::Icon::Exclamation);
+    QVERIFY2(prompts_->messages[0].contains(pdf), qPrintable(prompts_->messages[0]));
+    QVERIFY(prompts_->messages[0].contains(QStringLiteral("PDFを書き込めません")));
+    QVERIFY(prompts_->messages[0].contains(QStringLiteral("File too large")));
+    QCOMPARE(ReadAll(pdf), QByteArray("old"));
+    QCOMPARE(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
   }
 
   void openingAnOpenFileSwitchesToIt() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "cli/run_command.h"
@@ -115,6 +116,16 @@ TEST_F(CliTest, ErrorsAreOneLineWithStatusTwoAndLeaveNoOutput) {
     EXPECT_EQ(r.err.find("ktr-report:"), r.err.rfind("ktr-report:")) << joined << "\n" << r.err;
   }
   EXPECT_FALSE(fs::exists(Path("out.ktr")));
+}
+
+TEST_F(CliTest, WithoutArgumentsATwoLineHint) {
+  const test::CommandResult r = RunReport({});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_TRUE(r.out.empty());
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 2) << r.err;
+  for (const char* command : {"dump", "load", "convert", "scores", "summary", "render", "report"}) {
+    EXPECT_NE(r.err.find(command), std::string::npos) << command;
+  }
 }
 
 }  // namespace

@@ -105,6 +105,9 @@ TEST_F(RenderTest, RefusedRequestsExitTwoWithOneLineAndNoFile) {
       "--page 1 --png OUT --dpi 0",    //
       "--page 1 --pdf OUT --dpi 100",  // dpi is for images
       "--page 1 --pdf OUT --colour",   // unknown option
+      "--page 1 --pdf OUT --pdf OUT",  // repeated
+      "--page 1 --sheet 99999999999 --pdf OUT",
+      "--page 1 --pdf DOC",  // over the document being read
   };
   for (const char* options : cases) {
     SCOPED_TRACE(options);
@@ -112,11 +115,36 @@ TEST_F(RenderTest, RefusedRequestsExitTwoWithOneLineAndNoFile) {
     for (auto at = o.find("OUT"); at != std::string::npos; at = o.find("OUT")) {
       o.replace(at, 3, Out("out.file"));
     }
+    if (auto at = o.find("DOC"); at != std::string::npos) o.replace(at, 3, Path("sample.ktr"));
+    const std::string document = test::ReadWholeFile(Path("sample.ktr"));
     const CommandResult r = Render(o);
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(r.out.empty()) << r.out;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_TRUE(OnlyTheDocumentLeft());
+    EXPECT_EQ(test::ReadWholeFile(Path("sample.ktr")), document);
+  }
+}
+
+TEST_F(RenderTest, RefusalsSayWhatIsWrong) {
+  std::filesystem::create_symlink(Path("sample.ktr"), Path("link.ktr"));
+  const std::pair<std::string, std::string> cases[] = {
+      {"--page 1 --pdf OUT --pdf OUT", "--pdf が二度指定されています"},
+      {"--page 1 --old-layout --old-layout --pdf OUT", "--old-layout が二度指定されています"},
+      {"--page 1 --sheet 99999999999 --pdf OUT", "--sheet 99999999999 は範囲外です"},
+      {"--page 1 --sheet 2 --pdf OUT", "--sheet 2 は範囲外です (このページは 1 枚です)"},
+      {"--page 1 --sheet two --pdf OUT", "--sheet two は数ではありません"},
+      {"--page 1 --pdf " + Path("sample.ktr"), "出力先が読み込む文書そのものです"},
+      {"--page 1 --png " + Path("link.ktr"), "出力先が読み込む文書そのものです"},
+  };
+  for (const auto& [options, message] : cases) {
+    SCOPED_TRACE(options);
+    std::string o = options;
+    if (auto at = o.find("OUT"); at != std::string::npos) o.replace(at, 3, Out("out.file"));
+    if (auto at = o.find("OUT"); at != std::string::npos) o.replace(at, 3, Out("out.file"));
+    const CommandResult r = Render(o);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -106,6 +107,30 @@ TEST_F(ReportCommandTest, ExampleReportHoldsEverySheetHeadingAndP) {
           << "table " << table << " slot " << w["slot"] << " P " << p;
     }
   }
+}
+
+// A document just under the reader's size limit, nearly all company name,
+// prints like any other: the name as far as a line shows it. (How fast is
+// for bench/report_pdf to say.)
+TEST_F(ReportCommandTest, ADocumentOfFiftyMegabytesPrints) {
+#if !KTR_WITH_QT
+  GTEST_SKIP() << "built without Qt";
+#endif
+  auto record = LoadDocument(Example("aoba-kougyou.ktr"), FileLayout::Current);
+  ASSERT_TRUE(record);
+  record->companyName = std::string(50u << 20, 'W');
+  const std::string document = (dir_ / "crafted.ktr").string();
+  {
+    const std::vector<std::uint8_t> bytes = WriteRecord(*record);
+    std::ofstream(document, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+  }
+  const std::string pdf = (dir_ / "crafted.pdf").string();
+  const auto run = RunReport({"render", document, "--page", "1", "--pdf", pdf});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_LT(fs::file_size(pdf), 1u << 20);
+  EXPECT_NE(Shell("pdftotext " + pdf + " -").find(std::string(40, 'W')), std::string::npos);
 }
 
 TEST_F(ReportCommandTest, RefusalsExitTwoWithOneLineAndLeaveNoFile) {

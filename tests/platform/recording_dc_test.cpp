@@ -50,6 +50,53 @@ TEST(RecordingDc, RecordsPrimitivesWithTheStateTheyWereDrawnIn) {
   EXPECT_EQ(dc.FindText(Sjis("設")), nullptr);
 }
 
+// A text longer than a line costs no more than a line: only its start, as
+// far as any line can reach, is measured or drawn, and never half a character.
+TEST(ShownPart, AnyTextIsCutToWhatALineCanShow) {
+  const std::string kanji = Sjis("建");
+  struct Case {
+    const char* what;
+    std::string unit;
+    std::size_t repeat;
+  };
+  const Case cases[] = {
+      {"digits", "1", 200000},
+      {"kanji", kanji, 100000},
+      {"digit then kanji", "1" + kanji, 70000},
+      {"kanji then digit", kanji + "1", 70000},
+      {"a lead byte at the end", "\x8c", 200000},
+  };
+  for (const Case& c : cases) {
+    std::string text;
+    for (std::size_t i = 0; i < c.repeat; ++i) text += c.unit;
+    for (int size : {1, 60, 80, 120, 140, 1000}) {
+      SCOPED_TRACE(::testing::Message() << c.what << " at size " << size);
+      RecordingDc dc;
+      dc.SelectFont({FaceGothic, size});
+      const std::string_view shown = dc.ShownPart(text);
+      ASSERT_TRUE(text.starts_with(shown));
+      ASSERT_LT(shown.size(), text.size());
+      // Even glyphs a quarter as wide as the fixed metrics' would fill the widest line.
+      EXPECT_GE(FixedMetricsExtent(shown, size).width / 4, kWidestLineTwips);
+      std::size_t end = 0;
+      while (end < shown.size()) end += Cp932CharLength(text, end);
+      EXPECT_EQ(end, shown.size()) << "a character was cut";
+      EXPECT_EQ(dc.MeasureText(text), dc.MeasureText(shown));
+      dc.TextOut(0, 0, text);
+      EXPECT_EQ(dc.items().back().text, shown);
+    }
+  }
+}
+
+TEST(ShownPart, ATextThatFitsIsWhole) {
+  RecordingDc dc;
+  for (int size : {60, 80, 140}) {
+    dc.SelectFont({FaceMincho, size});
+    const std::string line(static_cast<std::size_t>(kWidestLineTwips / size), '1');
+    EXPECT_EQ(dc.ShownPart(line), line) << size;
+  }
+}
+
 TEST(Colour, IsStoredBlueGreenRed) {
   EXPECT_EQ(Rgb(255, 0, 0), 0x0000FFu);
   EXPECT_EQ(Rgb(0, 0, 255), 0xFF0000u);

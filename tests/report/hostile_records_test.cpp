@@ -87,5 +87,30 @@ TEST(HostileRecords, EveryPageAndSheetDraws) {
   }
 }
 
+// A document the reader accepts may hold a text of tens of megabytes; no
+// page hands the device more than a line of it.
+TEST(HostileRecords, AHugeTextReachesTheDeviceAsOneLine) {
+  const std::string huge(8u << 20, 'W');
+  CInputData record = RecordOf([](const char*, int) { return std::string("100"); });
+  record.companyName = huge;
+  record.phoneNumber = huge.substr(0, 1u << 20);
+  record.reviewBaseDate = huge.substr(0, 1u << 20);
+  ReportView view;
+  view.SetRecord(&record);
+  constexpr std::size_t kLongestLine = 4 * kWidestLineTwips + 2;  // at size 1
+  for (int page = 0; page <= kLastPageId; ++page) {
+    view.SelectPage(page);
+    for (int sheet = 1; sheet <= 2; ++sheet) {
+      SCOPED_TRACE(::testing::Message() << "page " << page << " sheet " << sheet);
+      RecordingDc dc(true);
+      view.OnDraw(dc, sheet);
+      for (const Drawn& text : dc.Texts()) ASSERT_LE(text.text.size(), kLongestLine);
+      if (page == kPageTable1 && sheet == 1) {
+        EXPECT_NE(dc.AllText().find(std::string(100, 'W')), std::string::npos);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ktr

@@ -3,65 +3,40 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageWriter>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
-#include <system_error>
 
+#include "platform/file_replace.h"
 #include "platform/qt/painter_dc.h"
 
 namespace ktr {
 namespace {
 
-// A temporary file beside the target, removed unless committed.
-class TempBeside {
- public:
-  explicit TempBeside(const std::string& target) : target_(target) {
-    std::string pattern = target + ".tmp-XXXXXX";
-    const int fd = mkstemp(pattern.data());
-    if (fd >= 0) {
-      close(fd);
-      path_ = pattern;
-    }
-  }
-  ~TempBeside() {
-    if (!path_.empty()) {
-      std::error_code ec;
-      std::filesystem::remove(path_, ec);
-    }
-  }
-  TempBeside(const TempBeside&) = delete;
-  TempBeside& operator=(const TempBeside&) = delete;
+// As a printer in high resolution: the pages measure their texts at this.
+constexpr int kPdfDpi = 1200;
 
-  bool ok() const { return !path_.empty(); }
-  const std::string& path() const { return path_; }
-
-  Expected<Done, std::string> Commit() {
-    std::error_code ec;
-    std::filesystem::rename(path_, target_, ec);
-    if (ec) return MakeUnexpected(target_ + ": 書き込めません (" + ec.message() + ")");
-    path_.clear();
-    return Done{};
-  }
-
- private:
-  std::string target_;
-  std::string path_;
-};
-
-Expected<Done, std::string> CannotCreate(const std::string& path) {
-  return MakeUnexpected(path + ": 出力ファイルを作成できません");
+Unexpected<OutputError> Failed(const std::string& path, std::string reason) {
+  return MakeUnexpected(OutputError{path, std::move(reason)});
 }
 
-}  // namespace
-
-namespace {
+Expected<Done, OutputError> Replace(const std::string& path, const QByteArray& bytes,
+                                    const char* kind) {
+  const auto replaced =
+      ReplaceFile(path, std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                  static_cast<std::size_t>(bytes.size())));
+  if (!replaced) {
+    return Failed(path, std::string(kind) + "を書き込めません — " + replaced.error().Describe());
+  }
+  return Done{};
+}
 
 // Without a runtime folder Qt warns on stderr, which would add a line to
 // ktr-report's one-line errors: give it a private one under the temp folder.
@@ -91,40 +66,37 @@ void EnsureGuiApplication() {
   (void)app;
 }
 
-Expected<Done, std::string> WritePdf(const std::string& path, int firstSheet, int lastSheet,
+Expected<Done, OutputError> WritePdf(const std::string& path, int firstSheet, int lastSheet,
                                      const SheetDrawer& draw) {
   EnsureGuiApplication();
-  TempBeside temp(path);
-  if (!temp.ok()) return CannotCreate(path);
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
   {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(temp.path()));
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setFullPage(true);
-    printer.setCreator(QStringLiteral("経営事項審査ー測点"));
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(kPdfDpi);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    pdf.setCreator(QStringLiteral("経営事項審査ー測点"));
     QPainter painter;
-    if (!painter.begin(&printer)) return CannotCreate(path);
+    if (!painter.begin(&pdf)) return Failed(path, "PDFを作成できません");
     for (int sheet = firstSheet; sheet <= lastSheet; ++sheet) {
-      if (sheet != firstSheet && !printer.newPage()) return CannotCreate(path);
+      if (sheet != firstSheet && !pdf.newPage()) return Failed(path, "PDFを作成できません");
       painter.save();
-      PainterDc dc(painter, printer.resolution(), true);
+      PainterDc dc(painter, pdf.resolution(), true);
       draw(dc, sheet);
       painter.restore();
     }
-    if (!painter.end()) return CannotCreate(path);
+    if (!painter.end()) return Failed(path, "PDFを作成できません");
   }
-  return temp.Commit();
+  return Replace(path, buffer.data(), "PDF");
 }
 
-Expected<Done, std::string> WritePng(const std::string& path, int dpi, int sheet, bool printing,
+Expected<Done, OutputError> WritePng(const std::string& path, int dpi, int sheet, bool printing,
                                      const SheetDrawer& draw) {
-  if (dpi < 1 || dpi > 1200) return MakeUnexpected(std::string("--dpi は 1 から 1200 までです"));
+  if (dpi < 1 || dpi > 1200) return Failed(path, "--dpi は 1 から 1200 までです");
   EnsureGuiApplication();
   const QSize size = QPageSize(QPageSize::A4).sizePixels(dpi);
   QImage image(size, QImage::Format_RGB32);
-  if (image.isNull()) return CannotCreate(path);
+  if (image.isNull()) return Failed(path, "画像を作成できません");
   image.fill(Qt::white);
   const int dotsPerMeter = static_cast<int>(dpi / 0.0254 + 0.5);
   image.setDotsPerMeterX(dotsPerMeter);
@@ -134,10 +106,13 @@ Expected<Done, std::string> WritePng(const std::string& path, int dpi, int sheet
     PainterDc dc(painter, dpi, printing);
     draw(dc, sheet);
   }
-  TempBeside temp(path);
-  if (!temp.ok()) return CannotCreate(path);
-  if (!image.save(QString::fromStdString(temp.path()), "PNG")) return CannotCreate(path);
-  return temp.Commit();
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "png");
+  if (!writer.write(image)) {
+    return Failed(path, "PNGを作成できません — " + writer.errorString().toStdString());
+  }
+  return Replace(path, buffer.data(), "PNG");
 }
 
 }  // namespace ktr

@@ -1,6 +1,7 @@
-// Pages to files without a window: A4 portrait PDF through QPrinter, or a
-// PNG image of one sheet. Output goes to a temporary file beside the target
-// and is renamed over it only when complete, so a failure leaves no file.
+// Pages to files without a window: an A4 portrait PDF, or a PNG image of
+// one sheet. The file is made in memory and then replaces the target the
+// way documents do (platform/file_replace.h): complete and on disk, or not
+// at all, with the previous file kept.
 #pragma once
 
 #include <functional>
@@ -17,13 +18,20 @@ void EnsureGuiApplication();
 
 using SheetDrawer = std::function<void(Dc& dc, int sheet)>;
 
+// Why a page file was not written.
+struct OutputError {
+  std::string path;    // as given: bytes, not necessarily UTF-8
+  std::string reason;  // Japanese (UTF-8)
+
+  std::string Describe() const { return path + ": " + reason; }
+};
+
 // Sheets firstSheet … lastSheet, one PDF page each, drawn on a printing Dc.
-// Errors are one line of Japanese (UTF-8).
-Expected<Done, std::string> WritePdf(const std::string& path, int firstSheet, int lastSheet,
+Expected<Done, OutputError> WritePdf(const std::string& path, int firstSheet, int lastSheet,
                                      const SheetDrawer& draw);
 
 // One sheet as an A4 image at dpi (1…1200) on a white ground.
-Expected<Done, std::string> WritePng(const std::string& path, int dpi, int sheet, bool printing,
+Expected<Done, OutputError> WritePng(const std::string& path, int dpi, int sheet, bool printing,
                                      const SheetDrawer& draw);
 
 }  // namespace ktr

@@ -59,12 +59,12 @@ void PainterDc::UpdateFont() {
   metrics_.emplace(qfont_, painter_.device());
 }
 
-Extent PainterDc::MeasureText(std::string_view cp932) {
+Extent PainterDc::MeasureShown(std::string_view cp932) {
   UpdateFont();
   return {Round(metrics_->horizontalAdvance(Cp932ToQString(cp932))), Round(metrics_->height())};
 }
 
-void PainterDc::TextOut(int x, int y, std::string_view cp932) {
+void PainterDc::TextOutShown(int x, int y, std::string_view cp932) {
   UpdateFont();
   const QString s = Cp932ToQString(cp932);
   painter_.save();

@@ -23,12 +23,14 @@ class PainterDc : public Dc {
   PainterDc(QPainter& painter, double dpi, bool printing);
 
   bool IsPrinting() const override { return printing_; }
-  Extent MeasureText(std::string_view cp932) override;
-  void TextOut(int x, int y, std::string_view cp932) override;
   void Polyline(std::span<const Point> points) override;
   void Rectangle(int left, int top, int right, int bottom) override;
   void Ellipse(int left, int top, int right, int bottom) override;
   void StretchDib(const CDib& dib, int x, int y, int width, int height) override;
+
+ protected:
+  Extent MeasureShown(std::string_view cp932) override;
+  void TextOutShown(int x, int y, std::string_view cp932) override;
 
  private:
   void UpdateFont();

@@ -21,4 +21,9 @@ QString Cp932ToQString(std::string_view cp932);
 // Fails on the first character CP932 cannot hold, naming it.
 Expected<std::string, Cp932Error> QStringToCp932(const QString& text);
 
+// File paths are bytes to the system and to the core; Qt's dialogs and
+// widgets take and give them as QString, in the system's file name encoding.
+std::string PathFromQString(const QString& path);
+QString PathToQString(std::string_view path);
+
 }  // namespace ktr
