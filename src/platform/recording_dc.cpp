@@ -85,4 +85,27 @@ const Drawn* RecordingDc::FindText(std::string_view cp932) const {
   return nullptr;
 }
 
+Extent MeasuringDc::MeasureText(std::string_view cp932) {
+  const Font old = device_.SelectFont(font());
+  const Extent e = device_.MeasureText(cp932);
+  device_.SelectFont(old);
+  return e;
+}
+
+void MeasuringDc::TextOut(int, int y, std::string_view cp932) {
+  Reach(y - MeasureText(cp932).height);
+}
+
+void MeasuringDc::Polyline(std::span<const Point> points) {
+  for (const Point& p : points) Reach(p.y);
+}
+
+void MeasuringDc::Rectangle(int, int top, int, int bottom) { Reach(std::min(top, bottom)); }
+
+void MeasuringDc::Ellipse(int, int top, int, int bottom) { Reach(std::min(top, bottom)); }
+
+void MeasuringDc::StretchDib(const CDib&, int, int y, int, int height) {
+  Reach(std::min(y, y + height));
+}
+
 }  // namespace ktr

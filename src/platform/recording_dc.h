@@ -4,6 +4,8 @@
 // twips wide and high, a single-byte one half as wide.
 #pragma once
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,6 +78,31 @@ class NullDc : public Dc {
 
  private:
   bool printing_;
+};
+
+// Draws nothing: measures text with another device's metrics and keeps the
+// lowest y anything drawn would reach, so that a page can learn where a
+// part of it ends on that device before drawing it there.
+class MeasuringDc : public Dc {
+ public:
+  explicit MeasuringDc(Dc& device) : device_(device) {}
+
+  bool IsPrinting() const override { return device_.IsPrinting(); }
+  Extent MeasureText(std::string_view cp932) override;
+  void TextOut(int x, int y, std::string_view cp932) override;
+  void Polyline(std::span<const Point> points) override;
+  void Rectangle(int left, int top, int right, int bottom) override;
+  void Ellipse(int left, int top, int right, int bottom) override;
+  void StretchDib(const CDib& dib, int x, int y, int width, int height) override;
+
+  // The lowest y reached; INT_MAX while nothing was drawn.
+  int Lowest() const { return lowest_; }
+
+ private:
+  void Reach(int y) { lowest_ = std::min(lowest_, y); }
+
+  Dc& device_;
+  int lowest_ = std::numeric_limits<int>::max();
 };
 
 }  // namespace ktr
