@@ -157,6 +157,8 @@ void DrawBusinessSection(Dc& dc, PageState& state) {
   const int x0 = reiwa ? v.detailLeft : v.detailRightLeft;
   const int y0 = reiwa ? v.detailTop2 - kReiwaBusinessRowsDown * kRow : v.detailTop;
   const int width = 2 * v.sectionColumnGap;
+  // Today's form keeps a 10-digit amount with its commas inside the cell.
+  const int valueWidth = kGroupWidth - kLabelWidth - (reiwa ? 2 * hp : hp);
   for (int group = 0; group < 2; ++group) {
     const int gx = x0 + group * v.sectionColumnGap;
     PutRowLabel(dc, state, Sjis("科目"), gx + (kLabelWidth - 3 * p) / 2, y0, 3 * p);
@@ -171,7 +173,7 @@ void DrawBusinessSection(Dc& dc, PageState& state) {
     const int rowTop = y0 - (row + 1) * kRow;
     PutRowLabel(dc, state, Sjis(kBusinessRows[i].label), gx + hp / 2, rowTop, kLabelWidth - hp);
     PutRowInteger(dc, state, ItemValue(state.inputs, kBusinessRows[i].item),
-                  gx + kGroupWidth - hp / 2, rowTop, kGroupWidth - kLabelWidth - hp);
+                  gx + kGroupWidth - hp / 2, rowTop, valueWidth);
   }
   DrawHLine(dc, x0, y0 - kRow, width, v.mediumPen);
   for (int row = 2; row <= kRowsPerGroup; ++row) DrawHLine(dc, x0, y0 - row * kRow, width, 1);

@@ -205,20 +205,22 @@ constexpr std::array<ValueColumn, 10> kValueColumns{{
     {RowValue::Z, 59 * p - hp, 6 * p},
 }};
 
-// A count ends this far inside its narrower cell and keeps as far from its left.
+// In the Reiwa form every figure keeps inside its cell, the room a
+// number's commas move it left included (up to half a cell).
+constexpr int kCommaRoom = 100;
+constexpr int FitsFrom(int right, int cellLeft) { return right - cellLeft - kCommaRoom; }
+// A count ends this far inside its narrower cell.
 constexpr int kReiwaStaffInset = 60;
 constexpr int ReiwaStaffRight(int cell) {
   return kFirstStaffDx + (cell + 1) * kReiwaStaffCell - kReiwaStaffInset;
 }
-constexpr int kReiwaStaffWidth = kReiwaStaffCell - 2 * kReiwaStaffInset;
-// Z keeps inside the cell from the staff | Z rule (8993) too.
+constexpr int kReiwaStaffWidth = FitsFrom(ReiwaStaffRight(0), kFirstStaffDx);
 constexpr int kZRight = 59 * p - hp;
-constexpr int kReiwaZWidth = kZRight - 8993 - kReiwaStaffInset;
 
 constexpr std::array<ValueColumn, 11> kReiwaValueColumns{{
-    {RowValue::P, 13 * p - hp, 4 * p},
-    {RowValue::Average, 22 * p - hp, 6 * p},
-    {RowValue::X1, 26 * p - hp, 3 * p},
+    {RowValue::P, 13 * p - hp, FitsFrom(13 * p - hp, 1403)},
+    {RowValue::Average, 22 * p - hp, FitsFrom(22 * p - hp, 2474)},
+    {RowValue::X1, 26 * p - hp, FitsFrom(26 * p - hp, 3713)},
     {RowValue::PrimeAverage, 34 * p - hp, 6 * p},
     {RowValue::Grade1, ReiwaStaffRight(0), kReiwaStaffWidth},
     {RowValue::Grade1Lecture, ReiwaStaffRight(1), kReiwaStaffWidth},
@@ -226,7 +228,7 @@ constexpr std::array<ValueColumn, 11> kReiwaValueColumns{{
     {RowValue::Core, ReiwaStaffRight(3), kReiwaStaffWidth},
     {RowValue::Grade2, ReiwaStaffRight(4), kReiwaStaffWidth},
     {RowValue::Other, ReiwaStaffRight(5), kReiwaStaffWidth},
-    {RowValue::Z, kZRight, kReiwaZWidth},
+    {RowValue::Z, kZRight, FitsFrom(kZRight, 8993)},
 }};
 
 // The 2008 slots in their order, and the rows of the Reiwa forms with 解体.
