@@ -27,7 +27,7 @@ constexpr std::array<std::string_view, 3> kCcusReach{"", "全ての公共工事"
 
 // An item that becomes 有 and the words of its "もし…" sentence.
 struct TakenItem {
-  std::string_view subject;
+  std::string_view subject;  // a table's name column holds 15 characters, more are set smaller
   std::string_view before;
   std::string_view action;
   std::string_view after;
@@ -36,10 +36,10 @@ struct TakenItem {
 
 constexpr TakenItem kMutualAid{"建設業退職金共済制度加入の有無", "建設業退職金共済制度に", "加入",
                                "すれば、", WPart::W1};
-constexpr TakenItem kRetirementPlan{"退職一時金制度若しくは企業年金制度導入の有無",
+constexpr TakenItem kRetirementPlan{"退職一時金・企業年金制度の有無",
                                     "退職一時金制度若しくは企業年金制度を", "導入", "すれば、",
                                     WPart::W1};
-constexpr TakenItem kExtraAccident{"法定外労働災害補償制度加入の有無", "法定外労働災害補償制度に",
+constexpr TakenItem kExtraAccident{"法定外労働災害補償制度の有無", "法定外労働災害補償制度に",
                                    "加入", "すれば、", WPart::W1};
 constexpr TakenItem kDeclaration{"建設技能者を大切にする企業の自主宣言",
                                  "審査基準日までに元請又は下請として", "自主宣言", "を行えば、",

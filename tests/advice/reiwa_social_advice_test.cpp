@@ -80,8 +80,8 @@ TEST_F(ReiwaSocialAdviceTest, EveryStepOfACompanyWithNothing) {
   };
   const std::vector<Step> reiwa5 = {
       {"建設業退職金共済制度加入の有無", 131},
-      {"退職一時金制度若しくは企業年金制度導入の有無", 131},
-      {"法定外労働災害補償制度加入の有無", 131},
+      {"退職一時金・企業年金制度の有無", 131},
+      {"法定外労働災害補償制度の有無", 131},
       {"若年技術職員の継続的な育成及び確保", 8},     // one under 35: 1 point
       {"新規若年技術職員の育成及び確保", 17},        // one new under 35 reaches both shares
       {"ワーク・ライフ・バランスに関する取組", 17},  // えるぼし 1段階目: 2
