@@ -6,16 +6,16 @@
 
 namespace ktr {
 
-std::vector<int> SheetsOfBlocks(Dc& dc, PageState& state, std::span<const AdviceBlock> blocks) {
+std::vector<int> SheetsOfBlocks(PageState& state, std::span<const AdviceBlock> blocks) {
   const TextFrame start = state.textFrame;
   std::vector<int> sheets;
   int sheet = 1;
   for (const AdviceBlock& block : blocks) {
-    MeasuringDc probe(dc);
+    MeasuringDc probe(true);
     block(probe, state);
-    if (probe.Lowest() < kPrintableBottom) {
+    if (probe.Lowest() < kPrintableBottom + kFontLeeway) {
       ++sheet;
-      MeasuringDc atTop(dc);
+      MeasuringDc atTop(true);
       StartAdviceText(atTop, state);
       block(atTop, state);
     }

@@ -106,18 +106,23 @@ void PutProposal(Dc& dc, PageState& state, const ReiwaSocialProposal& p) {
 
 void DrawReiwaSocialAdvice(Dc& dc, PageState& state) {
   const bool printing = dc.IsPrinting();
+  const bool atCeiling = state.scores.wTwoYear >= state.scores.rules->ceilings.w;
+  // What sheet 1 starts with: the title, then the section heading or, at the
+  // ceiling, the one message the page has.
+  const auto heading = [&](Dc& d) {
+    DrawAdvicePageFrame(d, state, Sjis("２．社会性等に関するアドバイス"));
+    StartAdviceText(d, state);
+    if (atCeiling) {
+      PutAppropriateMessage(d, state, Sjis("社会性"));
+    } else {
+      PutSectionHeading(d, state, Sjis("社会性の評点Ｗについて、  ランクをもう少しあげるために"));
+    }
+  };
   PutSheetLabel(dc, state);
-  // The heading stands on sheet 1; the other sheets lay out from where it ends.
-  MeasuringDc heading(dc);
-  Dc& headingDc = printing && state.sheet != 1 ? static_cast<Dc&>(heading) : dc;
-  DrawAdvicePageFrame(headingDc, state, Sjis("２．社会性等に関するアドバイス"));
-  StartAdviceText(headingDc, state);
-  if (state.scores.wTwoYear >= state.scores.rules->ceilings.w) {
-    PutAppropriateMessage(headingDc, state, Sjis("社会性"));
+  if (atCeiling) {
+    if (!printing || state.sheet == 1) heading(dc);
     return;
   }
-  PutSectionHeading(headingDc, state,
-                    Sjis("社会性の評点Ｗについて、  ランクをもう少しあげるために"));
 
   const std::vector<ReiwaSocialProposal> items =
       ProposeReiwaSocialItems(state.inputs, state.scores);
@@ -138,8 +143,14 @@ void DrawReiwaSocialAdvice(Dc& dc, PageState& state) {
                 accountantBlocks.end());
   blocks.push_back([](Dc& d, PageState& s) { PutSocialClosingRemark(d, s); });
 
-  const std::vector<int> sheets = SheetsOfBlocks(dc, state, blocks);
-  state.sheetCount = sheets.empty() ? 1 : sheets.back();
+  // The sheets are laid out from where the heading ends in the fixed metrics.
+  const TextFrame start = state.textFrame;
+  MeasuringDc fixed(true);
+  heading(fixed);
+  const std::vector<int> sheets = SheetsOfBlocks(state, blocks);
+  state.sheetCount = sheets.back();
+  state.textFrame = start;
+  if (!printing || state.sheet == 1) heading(dc);
   DrawSheetOfBlocks(dc, state, blocks, sheets);
 }
 

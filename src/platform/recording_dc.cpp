@@ -85,13 +85,6 @@ const Drawn* RecordingDc::FindText(std::string_view cp932) const {
   return nullptr;
 }
 
-Extent MeasuringDc::MeasureText(std::string_view cp932) {
-  const Font old = device_.SelectFont(font());
-  const Extent e = device_.MeasureText(cp932);
-  device_.SelectFont(old);
-  return e;
-}
-
 void MeasuringDc::TextOut(int, int y, std::string_view cp932) {
   Reach(y - MeasureText(cp932).height);
 }

@@ -80,15 +80,12 @@ class NullDc : public Dc {
   bool printing_;
 };
 
-// Draws nothing: measures text with another device's metrics and keeps the
-// lowest y anything drawn would reach, so that a page can learn where a
-// part of it ends on that device before drawing it there.
-class MeasuringDc : public Dc {
+// Draws nothing and measures like NullDc, but keeps the lowest y anything
+// drawn would reach: where a part of a page ends, before it is drawn.
+class MeasuringDc : public NullDc {
  public:
-  explicit MeasuringDc(Dc& device) : device_(device) {}
+  using NullDc::NullDc;
 
-  bool IsPrinting() const override { return device_.IsPrinting(); }
-  Extent MeasureText(std::string_view cp932) override;
   void TextOut(int x, int y, std::string_view cp932) override;
   void Polyline(std::span<const Point> points) override;
   void Rectangle(int left, int top, int right, int bottom) override;
@@ -101,7 +98,6 @@ class MeasuringDc : public Dc {
  private:
   void Reach(int y) { lowest_ = std::min(lowest_, y); }
 
-  Dc& device_;
   int lowest_ = std::numeric_limits<int>::max();
 };
 

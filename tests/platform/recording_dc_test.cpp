@@ -53,31 +53,18 @@ TEST(RecordingDc, RecordsPrimitivesWithTheStateTheyWereDrawnIn) {
   EXPECT_EQ(dc.FindText(Sjis("設")), nullptr);
 }
 
-// A device whose text is three times as wide and high as the fixed metrics.
-class WideDc : public NullDc {
- public:
-  Extent MeasureText(std::string_view cp932) override {
-    const Extent e = NullDc::MeasureText(cp932);
-    return {3 * e.width, 3 * e.height};
-  }
-};
-
-TEST(MeasuringDc, MeasuresWithTheDeviceAndKeepsTheLowestReach) {
-  WideDc device;
-  device.SelectFont({FaceGothic, 100});
-  MeasuringDc dc(device);
+TEST(MeasuringDc, KeepsTheLowestReachOfWhatItDoesNotDraw) {
+  MeasuringDc dc(true);
+  EXPECT_TRUE(dc.IsPrinting());
   EXPECT_EQ(dc.Lowest(), std::numeric_limits<int>::max());
   dc.SelectFont({FaceMincho, 80});
-  EXPECT_EQ(dc.MeasureText(Sjis("建")),
-            (Extent{480, 480}));                      // in its own font, on the device's scale
-  EXPECT_EQ(device.font(), (Font{FaceGothic, 100}));  // the device's font is put back
   struct Step {
     const char* what;
     std::function<void()> draw;
     int lowest;
   } steps[] = {
-      {"a text reaches its cell's foot", [&] { dc.TextOut(0, -100, Sjis("建")); }, -580},
-      {"a higher line changes nothing", [&] { dc.Line(0, 0, 50, -500); }, -580},
+      {"a text reaches its cell's foot", [&] { dc.TextOut(0, -100, Sjis("建")); }, -260},
+      {"a higher line changes nothing", [&] { dc.Line(0, 0, 50, -200); }, -260},
       {"a lower line", [&] { dc.Line(0, -600, 50, -700); }, -700},
       {"a rectangle's lower edge", [&] { dc.Rectangle(0, -800, 10, -900); }, -900},
       {"an ellipse drawn upward", [&] { dc.Ellipse(0, -1000, 10, -950); }, -1000},
@@ -86,7 +73,6 @@ TEST(MeasuringDc, MeasuresWithTheDeviceAndKeepsTheLowestReach) {
     s.draw();
     EXPECT_EQ(dc.Lowest(), s.lowest) << s.what;
   }
-  EXPECT_EQ(dc.IsPrinting(), device.IsPrinting());
 }
 
 TEST(Colour, IsStoredBlueGreenRed) {
