@@ -38,6 +38,25 @@ void BM_Page(benchmark::State& state) {
 BENCHMARK(BM_Page<RecordingDc>)->Arg(kPageTable1)->Arg(kPageEquityAdvice)->Arg(18);
 BENCHMARK(BM_Page<NullDc>)->Arg(kPageTable1)->Arg(kPageEquityAdvice)->Arg(18);
 
+// The Reiwa forms: the longer table page, and page ２, which lays all its
+// blocks out over the sheets before it draws those of one.
+void BM_ReiwaPage(benchmark::State& state) {
+  auto loaded = LoadDocument(KTR_SOURCE_DIR "/examples/wakakusa-kaitai.ktr", FileLayout::Current);
+  if (!loaded) {
+    state.SkipWithError("no example");
+    return;
+  }
+  ReportView view;
+  view.SetRecord(&*loaded);
+  view.SelectPage(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    RecordingDc dc(true);
+    view.OnDraw(dc, 1);
+    benchmark::DoNotOptimize(dc.charCellWidth);
+  }
+}
+BENCHMARK(BM_ReiwaPage)->Arg(kPageTable1)->Arg(kPageSocialAdvice);
+
 void BM_ParagraphFlow(benchmark::State& state) {
   std::string text;
   for (int i = 0; i < 20; ++i)

@@ -1,5 +1,6 @@
-// Writes the sample documents of examples/: three invented companies with
-// plausible statements over three periods. Amounts are in thousand yen and
+// Writes the sample documents of examples/: invented companies with
+// plausible statements over three periods, three under the rules of 2008
+// and one under those of 令和5年8月. Amounts are in thousand yen and
 // stored the way the entry boxes leave them (digit-grouped, even length).
 //
 //   make-examples OUTPUT_DIR
@@ -122,6 +123,9 @@ void SetSocial(CInputData& r, const Social& s) {
 }
 
 constexpr std::int32_t Y = kChoiceYes, N = kChoiceNo;
+
+// The companies' figures read best as the tables they are.
+// clang-format off
 
 // A small one-trade firm: an individual carpenter's business.
 CInputData Matsukaze() {
@@ -249,6 +253,69 @@ CInputData Aoba() {
   return r;
 }
 
+// A demolition and civil-engineering firm under the rules of 令和5年8月: 解体
+// beside three 2008 work types, 監理技術者補佐 among its staff, the social
+// items of today and two capital-type loans counted as equity.
+CInputData Wakakusa() {
+  CInputData r;
+  r.companyName = Jp("若草解体工業株式会社");
+  r.companyKana = Jp("わかくさかいたいこうぎょう");
+  r.permitPrefix = "12";
+  r.permitNumber = "027561";
+  r.phoneNumber = "043-000-5182";
+  r.reviewBaseDate = Jp("令和７年６月３０日");
+  r.capital = Amount(45000);
+  r.nameEntered = 1;
+  SetFinancials(r, {512000, 298000, 318000, 186000, 214000, {268000, 251000}, {810000, 772000},
+                    1046000, 158000, {42800, 38100}, {44600, 39400}, {21500, 20300}, 4300, 600,
+                    {14200, 12600}, {22000, 25000, 19000}, {176000, 162000, 158000},
+                    {38000, 35000, 41000}, {7400, 6900, 7100}, {41000, 38000, 36000},
+                    {96000, 92000, 89000}, {28000, 24000, 30000}, {1800, 1700, 1600}});
+  SetWorkType(r, {0, {218000, 236000, 251000}, {96000, 104000, 112000}, {3, 5, 4, 1, 1}, 0});
+  SetWorkType(r, {5, {265000, 282000, 301000}, {142000, 150000, 163000}, {2, 6, 5, 1, 2}, 1});
+  SetWorkType(r, {15, {96000, 104000, 118000}, {61000, 66000, 72000}, {1, 3, 2, 0, 1}, 0});
+  r.extension.staffAssistant[0] = Amount(1);
+  r.extension.staffAssistant[5] = Amount(2);
+
+  ktr::DemolitionWorkType& d = r.extension.demolition;
+  d.entered = 1;
+  d.permitKind = 1;
+  d.completedWorkPrior2 = Amount(298000);
+  d.completedWorkPrior1 = Amount(334000);
+  d.completedWorkBase = Amount(376000);
+  d.primeWorkPrior2 = Amount(121000);
+  d.primeWorkPrior1 = Amount(139000);
+  d.primeWorkBase = Amount(158000);
+  d.staffGrade1Lecture = Amount(1);
+  d.staffGrade1 = Amount(3);
+  d.staffAssistant = Amount(2);
+  d.staffCoreSkilled = Amount(3);
+  d.staffGrade2 = Amount(6);
+  d.staffOther = Amount(4);
+
+  SetSocial(r, {{Y, Y, Y, N, Y, Y, N, N, Y, N, N}, "31", 1, 2, 0});
+  ktr::RecordExtension& x = r.extension;
+  x.ruleSet = ktr::RuleSetId::Reiwa5;
+  x.baseDate = 20250630;
+  x.applicationDate = 20251020;
+  x.insuranceSplit = 1;
+  x.healthInsurance = Y;
+  x.pensionInsurance = Y;
+  x.technicalStaffCount = Amount(38);
+  x.youngStaffCount = Amount(5);
+  x.newYoungStaffCount = Amount(1);
+  x.knowledgePoints = Amount(3);
+  x.workLifeBalance = ktr::WorkLifeBalance::Eruboshi1;
+  x.ccus = ktr::CcusMeasure::AllPublicWorks;
+  x.machineCount = Amount(6);
+  x.iso9001 = 1;
+  x.ecoAction21 = 1;
+  x.capitalLoans = {{Amount(60000), 84}, {Amount(40000), 30}};
+  return r;
+}
+
+// clang-format on
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -261,6 +328,7 @@ int main(int argc, char** argv) {
       {"matsukaze-koumuten.ktr", Matsukaze()},
       {"yamabuki-kensetsu.ktr", Yamabuki()},
       {"aoba-kougyou.ktr", Aoba()},
+      {"wakakusa-kaitai.ktr", Wakakusa()},
   };
   for (const auto& [name, record] : documents) {
     auto saved = ktr::SaveDocument(dir + "/" + name, record);

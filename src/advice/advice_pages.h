@@ -10,6 +10,7 @@
 namespace ktr {
 
 void DrawSocialAdvice(Dc& dc, PageState& state);           // 11
+void DrawReiwaSocialAdvice(Dc& dc, PageState& state);      // 11 under the Reiwa rule sets
 void DrawProfitabilityAdvice(Dc& dc, PageState& state);    // 12
 void DrawReceivablesAdvice(Dc& dc, PageState& state);      // 13
 void DrawInterestAdvice(Dc& dc, PageState& state);         // 14

@@ -180,7 +180,7 @@ void PutEquityScaleAdvice(Dc& dc, PageState& state, const EquityScaleAdvice& e) 
 }  // namespace
 
 void DrawScaleAdvice(Dc& dc, PageState& state, std::string_view heading, int workType) {
-  if (workType < 0 || workType >= kWorkTypeCount) return;
+  if (workType < 0 || workType >= kScoredWorkTypeCount) return;
   const ScoreSheet& sheet = state.scores;
   const int c = sheet.workTypes[static_cast<std::size_t>(workType)].bestCombination;
   if (c < 0 || c >= kCombinationCount) return;

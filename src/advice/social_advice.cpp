@@ -7,8 +7,11 @@
 #include "advice/advice_pages.h"
 #include "advice/advice_text.h"
 #include "advice/comparison_table.h"
+#include "advice/social_blocks.h"
 #include "advice/social_proposals.h"
+#include "advice/what_if_rows.h"
 #include "platform/cp932.h"
+#include "report/rule_forms.h"
 
 namespace ktr {
 namespace {
@@ -17,20 +20,6 @@ namespace {
 constexpr int kBlocksOnFirstSheet = 3;
 
 void Put(Dc& dc, PageState& state, const char* utf8) { PutAdviceText(dc, state, Sjis(utf8)); }
-
-// "社会性評点Ｗは" W' "点になります（現在は" W "点 )。　　総合評点Ｐは" deltaP "点増えます！"
-void PutWAndPSentence(Dc& dc, PageState& state, std::int32_t wAfter, std::int32_t wNow,
-                      double deltaP) {
-  PutScoreAndPSentence(dc, state, Sjis("社会性評点Ｗは"), wAfter, wNow,
-                       Sjis("点 )。　　総合評点Ｐは"), deltaP);
-}
-
-ComparisonRow WRow(std::int32_t wAfter, std::int32_t wNow, const char* deltaUnit) {
-  return {Sjis("社会性評点Ｗ"), ScoreCell(wAfter), ScoreCell(wNow),
-          AmountText(std::int64_t{wAfter} - wNow) + Sjis(deltaUnit)};
-}
-
-ComparisonRow PRow(double deltaP) { return {Sjis("総合評点Ｐ"), "", "", DeltaPCell(deltaP)}; }
 
 void PutSocialItemAdvice(Dc& dc, PageState& state, const SocialItemProposal& p) {
   const SocialItemEntry& entry = kProposableItems[p.item];
@@ -62,43 +51,13 @@ void PutSocialItemAdvice(Dc& dc, PageState& state, const SocialItemProposal& p) 
   PutBlockTable(dc, state, rows);
 }
 
-void PutAccountantAdvice(Dc& dc, PageState& state, const AccountantProposal& p) {
-  const AccountantKindEntry& kind = kAccountantKinds[p.kind];
-  const std::string title = Sjis(kind.title);
-  PutLeadSentence(dc, state, title + Sjis("について、総合評点Ｐを"), PointsOrMore(p.deltaP),
-                  Sjis("あげるためには"));
-  NewAdviceLine(state);
-  PutAdviceText(dc, state, Sjis("もし") + title + Sjis("の数が"));
-  PutEmphasis(dc, state, AmountText(p.countAfter), kProposalColour);
-  Put(dc, state, "人になれば（");
-  PutEmphasis(dc, state, AmountText(p.extra), kProposalColour);
-  Put(dc, state, "人増加 )、  公認会計士等数の点数は");
-  PutEmphasis(dc, state, ScoreText(p.pointsAfter), kAfterColour);
-  Put(dc, state, "点になります（現在は");
-  PutEmphasis(dc, state, ScoreText(p.pointsNow), kCurrentColour);
-  Put(dc, state, "点 )。");
-  PutWAndPSentence(dc, state, p.wAfter, p.wNow, p.deltaP);
-  const ComparisonRow rows[] = {
-      {Sjis(kind.rowName), StaffCell(p.countAfter), StaffCell(p.countNow),
-       AmountText(p.extra) + Sjis("人  　↑")},
-      {Sjis("公認会計士等数の点数"), ScoreCell(p.pointsAfter), ScoreCell(p.pointsNow),
-       AmountText(std::int64_t{p.pointsAfter} - p.pointsNow) + Sjis("点  　↑")},
-      WRow(p.wAfter, p.wNow, "点　　↑"),
-      PRow(p.deltaP),
-  };
-  PutBlockTable(dc, state, rows);
-}
-
-void PutClosingRemark(Dc& dc, PageState& state) {
-  PutDotLine(dc, state, state.textFrame.paragraphY - 2 * state.layout.adviceLineStep);
-  Put(dc, state, "完成工事高を増加する努力より");
-  PutAdviceText(dc, state, Sjis("社会性Ｗ"), kAfterColour);
-  Put(dc, state, "を考えて、努力する方が点数は大きくあがります。");
-}
-
 }  // namespace
 
 void DrawSocialAdvice(Dc& dc, PageState& state) {
+  if (DrawsReiwaForms(*state.scores.rules)) {
+    DrawReiwaSocialAdvice(dc, state);
+    return;
+  }
   const bool belowCeiling = state.scores.wTwoYear < state.scores.rules->ceilings.w;
   const bool shortfall = belowCeiling && AccountantShortfall(state.scores) > 0;
   state.sheetCount = shortfall ? 2 : 1;
@@ -132,7 +91,7 @@ void DrawSocialAdvice(Dc& dc, PageState& state) {
   }
   if (shortfall ? onSecond : onFirst) {
     if (printing && shortfall && block <= kBlocksOnFirstSheet) StartAdviceText(dc, state);
-    PutClosingRemark(dc, state);
+    PutSocialClosingRemark(dc, state);
   }
 }
 

@@ -37,7 +37,7 @@ void PutStaffGradeAdvice(Dc& dc, PageState& state, const StaffAdvice& a, std::si
 }  // namespace
 
 void DrawStaffAdvice(Dc& dc, PageState& state, std::string_view heading, int workType) {
-  if (workType < 0 || workType >= kWorkTypeCount) return;
+  if (workType < 0 || workType >= kScoredWorkTypeCount) return;
   DrawAdvicePageFrame(
       dc, state,
       WorkTypeAdviceTitle(heading, "－２．", workType, "の技術職員数に関するアドバイス"));

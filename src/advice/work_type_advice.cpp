@@ -14,8 +14,8 @@
 namespace ktr {
 namespace {
 
-// Short names in titles and sentences, by slot.
-constexpr std::array<std::string_view, kWorkTypeCount> kShortNames{
+// Short names in titles and sentences, by scored slot (解体 last).
+constexpr std::array<std::string_view, kScoredWorkTypeCount> kShortNames{
     "土木一式",     "ﾌﾟﾚｽﾄﾚｽﾄ･ｺﾝｸﾘｰﾄ",
     "建築一式",     "大工",
     "左官",         "とび土工ｺﾝｸﾘｰﾄ",
@@ -31,7 +31,8 @@ constexpr std::array<std::string_view, kWorkTypeCount> kShortNames{
     "電気通信",     "造園",
     "さく井",       "建具",
     "水道施設",     "消防施設",
-    "清掃施設",     "その他"};
+    "清掃施設",     "その他",
+    "解体"};
 
 }  // namespace
 

@@ -85,4 +85,20 @@ const Drawn* RecordingDc::FindText(std::string_view cp932) const {
   return nullptr;
 }
 
+void MeasuringDc::TextOut(int, int y, std::string_view cp932) {
+  Reach(y - MeasureText(cp932).height);
+}
+
+void MeasuringDc::Polyline(std::span<const Point> points) {
+  for (const Point& p : points) Reach(p.y);
+}
+
+void MeasuringDc::Rectangle(int, int top, int, int bottom) { Reach(std::min(top, bottom)); }
+
+void MeasuringDc::Ellipse(int, int top, int, int bottom) { Reach(std::min(top, bottom)); }
+
+void MeasuringDc::StretchDib(const CDib&, int, int y, int, int height) {
+  Reach(std::min(y, y + height));
+}
+
 }  // namespace ktr

@@ -4,6 +4,8 @@
 // twips wide and high, a single-byte one half as wide.
 #pragma once
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,6 +82,27 @@ class NullDc : public Dc {
 
  private:
   bool printing_;
+};
+
+// Draws nothing and measures like NullDc, but keeps the lowest y anything
+// drawn would reach: where a part of a page ends, before it is drawn.
+class MeasuringDc : public NullDc {
+ public:
+  using NullDc::NullDc;
+
+  void TextOut(int x, int y, std::string_view cp932) override;
+  void Polyline(std::span<const Point> points) override;
+  void Rectangle(int left, int top, int right, int bottom) override;
+  void Ellipse(int left, int top, int right, int bottom) override;
+  void StretchDib(const CDib& dib, int x, int y, int width, int height) override;
+
+  // The lowest y reached; INT_MAX while nothing was drawn.
+  int Lowest() const { return lowest_; }
+
+ private:
+  void Reach(int y) { lowest_ = std::min(lowest_, y); }
+
+  int lowest_ = std::numeric_limits<int>::max();
 };
 
 }  // namespace ktr

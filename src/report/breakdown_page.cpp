@@ -78,6 +78,22 @@ constexpr Row kBalanceRows[] = {
      {Get<&S::totalCapitalBase>, Get<&S::totalCapitalPrior1>, Get<&S::averageTotalCapital>}},
 };
 
+// The capital-type loans the rules count are part of 自己資本 (and were taken
+// off 固定負債): the rows of a document with such loans say how much.
+std::int64_t CountedCapitalLoans(const ScoreInputs& in) { return in.capitalLoansCounted; }
+
+constexpr Row kBalanceRowsWithLoans[] = {
+    {"流動資産", {Get<&S::currentAssets>}},
+    {"固定資産", {Get<&S::fixedAssets>}},
+    {"流動負債", {Get<&S::currentLiabilities>}},
+    {"固定負債", {Get<&S::fixedLiabilities>}},
+    {"利益余剰金", {Get<&S::retainedEarnings>}},
+    {"自己資本", {Get<&S::equityBase>, Get<&S::equityPrior1>, Get<&S::averageEquity>}},
+    {"　うち資本性借入金", {CountedCapitalLoans}},
+    {"総資本",
+     {Get<&S::totalCapitalBase>, Get<&S::totalCapitalPrior1>, Get<&S::averageTotalCapital>}},
+};
+
 constexpr Row kIncomeRows[] = {
     {"売上高", {Get<&S::sales>}},
     {"売上総利益", {Get<&S::grossProfit>}},
@@ -165,8 +181,11 @@ void DrawBreakdownPage(Dc& dc, PageState& state) {
         x0 + kValueRights.back() - static_cast<int>(unit.size()) * dc.charCellWidth / 2,
         y0 - p + 2 * kRow);
 
+  const Rules& rules = *state.scores.rules;
+  const bool loans = !rules.capitalLoanShares.empty() && !state.inputs.capitalLoans.empty();
   int lastRow = 0;
-  for (const Block& block : kBlocks) {
+  for (Block block : kBlocks) {
+    if (loans && block.rows.data() == kBalanceRows) block.rows = kBalanceRowsWithLoans;
     const int firstRow = block.gapAbove == 0 ? y0 - p : lastRow - block.gapAbove * p - 2 * kRow;
     lastRow = DrawBlock(dc, state, block, x0, firstRow);
   }

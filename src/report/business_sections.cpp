@@ -7,6 +7,7 @@
 
 #include "platform/cp932.h"
 #include "report/draw_toolkit.h"
+#include "report/rule_forms.h"
 #include "report/table_cells.h"
 #include "report/table_pages.h"
 #include "scoring/indicators.h"
@@ -108,6 +109,7 @@ constexpr std::array<BusinessRow, 14> kBusinessRows{{
     {"営業ｷｬｯｼｭﾌﾛｰ（前期）", Item::CashFlowPrevious},
 }};
 constexpr int kRowsPerGroup = 7;
+constexpr int kReiwaBusinessRowsDown = 14;  // from the top of the X2 section
 constexpr int kGroupWidth = 14 * p;
 constexpr int kLabelWidth = 8 * p;
 
@@ -149,9 +151,14 @@ std::int64_t ItemValue(const ScoreInputs& in, Item item) {
 
 void DrawBusinessSection(Dc& dc, PageState& state) {
   const LayoutValues& v = state.layout;
-  const int x0 = v.detailRightLeft;
-  const int y0 = v.detailTop;
+  // The longer W section of today takes the whole right column: this
+  // section moves to the left, between the output conditions and Y.
+  const bool reiwa = DrawsReiwaForms(*state.scores.rules);
+  const int x0 = reiwa ? v.detailLeft : v.detailRightLeft;
+  const int y0 = reiwa ? v.detailTop2 - kReiwaBusinessRowsDown * kRow : v.detailTop;
   const int width = 2 * v.sectionColumnGap;
+  // Today's form keeps a 10-digit amount with its commas inside the cell.
+  const int valueWidth = kGroupWidth - kLabelWidth - (reiwa ? 2 * hp : hp);
   for (int group = 0; group < 2; ++group) {
     const int gx = x0 + group * v.sectionColumnGap;
     PutRowLabel(dc, state, Sjis("科目"), gx + (kLabelWidth - 3 * p) / 2, y0, 3 * p);
@@ -166,7 +173,7 @@ void DrawBusinessSection(Dc& dc, PageState& state) {
     const int rowTop = y0 - (row + 1) * kRow;
     PutRowLabel(dc, state, Sjis(kBusinessRows[i].label), gx + hp / 2, rowTop, kLabelWidth - hp);
     PutRowInteger(dc, state, ItemValue(state.inputs, kBusinessRows[i].item),
-                  gx + kGroupWidth - hp / 2, rowTop, kGroupWidth - kLabelWidth - hp);
+                  gx + kGroupWidth - hp / 2, rowTop, valueWidth);
   }
   DrawHLine(dc, x0, y0 - kRow, width, v.mediumPen);
   for (int row = 2; row <= kRowsPerGroup; ++row) DrawHLine(dc, x0, y0 - row * kRow, width, 1);

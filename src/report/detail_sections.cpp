@@ -8,8 +8,10 @@
 
 #include "platform/cp932.h"
 #include "report/draw_toolkit.h"
+#include "report/rule_forms.h"
 #include "report/table_cells.h"
 #include "report/table_pages.h"
+#include "report/w_section.h"
 #include "scoring/scale_scores.h"
 
 namespace ktr {
@@ -24,31 +26,6 @@ const Combination& CombinationOf(int table) {
 }
 
 bool IsTable(int table) { return table >= 1 && table <= kCombinationCount; }
-
-// A header cell: a label spread over box, centred in [left, left + width).
-struct HeaderCell {
-  const char* text;
-  int left;  // from the section's left edge
-  int width;
-  int box;
-  int line;  // 0: centred in the two header rows; 1, 2: the upper or lower row
-};
-
-void DrawHeaderCells(Dc& dc, const PageState& state, int x0, int y0,
-                     std::span<const HeaderCell> cells) {
-  for (const HeaderCell& c : cells) {
-    PutRowLabel(dc, state, Sjis(c.text), x0 + c.left + (c.width - c.box) / 2,
-                y0 - (c.line == 0 ? kRow / 2 : (c.line - 1) * kRow), c.box);
-  }
-}
-
-// Text right-aligned at rightX by its byte count (two bytes a cell).
-void PutRowTextRight(Dc& dc, const PageState& state, const std::string& text, int rightX,
-                     int rowTop) {
-  MeasureCell(dc, state.sizes.table, FaceMincho);
-  const int width = static_cast<int>(text.size()) * dc.charCellWidth / 2;
-  PutRowText(dc, state, text, rightX - width, rowTop);
-}
 
 // ---- X2 -------------------------------------------------------------------
 
@@ -133,19 +110,6 @@ void DrawOutputConditions(Dc& dc, PageState& state, int table) {
 namespace {
 
 // ---- W --------------------------------------------------------------------
-
-constexpr int kWValue = 17 * p;
-constexpr int kWPoints = 21 * p;
-constexpr int kWScore = 24 * p;
-constexpr int kWWidth = 28 * p;
-
-constexpr std::array<HeaderCell, 5> kWHeader{{
-    {"その他の審査項目（社会性等）", 0, kWValue, 14 * p, 0},
-    {"数値等", kWValue, kWPoints - kWValue, 3 * p, 0},
-    {"点数", kWPoints, kWScore - kWPoints, 2 * p, 0},
-    {"評点", kWScore, kWWidth - kWScore, 2 * p, 1},
-    {"（Ｗ）", kWScore, kWWidth - kWScore, 3 * p, 2},
-}};
 
 enum class WValue {
   EmploymentInsurance,
@@ -275,6 +239,10 @@ void DrawWItemValue(Dc& dc, const PageState& state, WValue value, int right, int
 
 void DrawWSection(Dc& dc, PageState& state, int table) {
   if (!IsTable(table)) return;
+  if (DrawsReiwaForms(*state.scores.rules)) {
+    DrawReiwaWSection(dc, state, CombinationOf(table).years);
+    return;
+  }
   const LayoutValues& v = state.layout;
   const AveragingYears years = CombinationOf(table).years;
   const int x0 = v.detailRightLeft;

@@ -23,6 +23,11 @@ inline constexpr int kLogicalHeight = kPageRect.top - kPageRect.bottom + kScroll
 inline constexpr int kScrollPageDivisor = 2;
 inline constexpr int kScrollLineDivisor = 10;
 
+// The A4 sheet, 297 mm high, and the lowest line a page lets anything reach
+// on it: 10 mm above the sheet's foot, inside what printers print.
+inline constexpr int kSheetHeight = 16838;
+inline constexpr int kPrintableBottom = -(kSheetHeight - 567);
+
 // The page frame is the page rectangle grown by this on every side.
 inline constexpr int kPageFrameMargin = 100;
 

@@ -1,6 +1,7 @@
 #include "report/page_ids.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/cp932.h"
 
@@ -66,6 +67,8 @@ std::string SheetLabel(int pageId, int sheet) {
     const char* suffix = IsStaffAdvicePage(pageId) ? "-2." : sheet == 2 ? "-1.2." : "-1.1.";
     return Sjis(WorkTypeAdviceHeadingUtf8(k)) + suffix;
   }
+  // Page ２ prints as many sheets as its blocks need: 2.1., 2.2., 2.3. …
+  if (pageId == kPageSocialAdvice && sheet > 2) return "2." + std::to_string(sheet) + ".";
   for (const SheetLabels& l : kSheetLabels) {
     if (l.pageId != pageId) continue;
     return std::string(sheet == 2 && !l.sheet2.empty() ? l.sheet2 : l.sheet1);

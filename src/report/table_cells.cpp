@@ -52,6 +52,22 @@ void PutRowDecimal(Dc& dc, const PageState& state, double value, int rightX, int
              state.sizes.table);
 }
 
+void PutRowTextRight(Dc& dc, const PageState& state, const std::string& text, int rightX,
+                     int rowTop) {
+  MeasureCell(dc, state.sizes.table, FaceMincho);
+  const int width = static_cast<int>(text.size()) * dc.charCellWidth / 2;
+  PutRowText(dc, state, text, rightX - width, rowTop);
+}
+
+void DrawHeaderCells(Dc& dc, const PageState& state, int x0, int y0,
+                     std::span<const HeaderCell> cells) {
+  constexpr int kRow = 180;
+  for (const HeaderCell& c : cells) {
+    PutRowLabel(dc, state, Sjis(c.text), x0 + c.left + (c.width - c.box) / 2,
+                y0 - (c.line == 0 ? kRow / 2 : (c.line - 1) * kRow), c.box);
+  }
+}
+
 std::int32_t SaturateToInt32(std::int64_t value) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(
       value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));

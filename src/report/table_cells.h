@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,22 @@ void PutRowInteger(Dc& dc, const PageState& state, std::int64_t value, int right
                    int maxWidth);
 void PutRowDecimal(Dc& dc, const PageState& state, double value, int rightX, int rowTop,
                    int maxWidth);
+
+// Text right-aligned at rightX by its byte count (two bytes a cell).
+void PutRowTextRight(Dc& dc, const PageState& state, const std::string& text, int rightX,
+                     int rowTop);
+
+// A cell of a section's two-row header: a label spread over box, centred
+// in [left, left + width).
+struct HeaderCell {
+  const char* text;  // UTF-8
+  int left;          // from the section's left edge
+  int width;
+  int box;
+  int line;  // 0: centred in the two header rows; 1, 2: the upper or lower row
+};
+void DrawHeaderCells(Dc& dc, const PageState& state, int x0, int y0,
+                     std::span<const HeaderCell> cells);
 
 // Amounts are summed 64 bits wide; a cell shows them within the 32-bit range.
 std::int32_t SaturateToInt32(std::int64_t value);

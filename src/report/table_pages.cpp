@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,7 @@
 #include "report/draw_toolkit.h"
 #include "report/number_drawing.h"
 #include "report/page_ids.h"
+#include "report/rule_forms.h"
 #include "report/table_cells.h"
 
 namespace ktr {
@@ -147,6 +149,132 @@ constexpr std::array<Heading, 18> kHeadings{{
     {"評点", 57 * p - hp, 2 * d + r, 0, 0, "（Z）", 0, -162},
     {"合計", hp, 35 * r + 2 * d, 7 * p + hp, 0},
 }};
+// The grade headings are kHeadings[kFirstGrade, kFirstGrade + 5); 合計 is the last.
+constexpr std::size_t kFirstGrade = 11;
+constexpr std::size_t kGradeCount2008 = 5;
+constexpr std::size_t kTotalsHeading = kHeadings.size() - 1;
+
+// The six grades of today in cells of kReiwaStaffCell from the 元請 | 一級
+// rule; the long ones in the small size, each centred in its cell.
+constexpr int kFirstStaffDx = 5693;
+constexpr int kReiwaStaffCell = 550;
+constexpr int ReiwaGradeDx(int cell, int characters, int size) {
+  return kFirstStaffDx + cell * kReiwaStaffCell + (kReiwaStaffCell - characters * 2 * size) / 2;
+}
+constexpr std::array<Heading, 6> kReiwaGradeHeadings{{
+    {"一級", ReiwaGradeDx(0, 2, 80), 2 * d + 2 * r, 0, 0},
+    {"講習受講", ReiwaGradeDx(1, 4, 60), 2 * d + 2 * r - 20, 0, -20},
+    {"監理補佐", ReiwaGradeDx(2, 4, 60), 2 * d + 2 * r - 20, 0, -20},
+    {"基幹", ReiwaGradeDx(3, 2, 80), 2 * d + 2 * r, 0, 0},
+    {"二級", ReiwaGradeDx(4, 2, 80), 2 * d + 2 * r, 0, 0},
+    {"その他", ReiwaGradeDx(5, 3, 80), 2 * d + 2 * r, 0, 0},
+}};
+
+// ---- Work-type rows -------------------------------------------------------
+
+enum class RowValue {
+  P,
+  Average,
+  X1,
+  PrimeAverage,
+  Grade1,
+  Grade1Lecture,
+  Assistant,
+  Core,
+  Grade2,
+  Other,
+  Z,
+};
+
+struct ValueColumn {
+  RowValue value;
+  int rightDx;  // from L
+  int maxWidth;
+};
+
+constexpr std::array<ValueColumn, 10> kValueColumns{{
+    {RowValue::P, 13 * p - hp, 4 * p},
+    {RowValue::Average, 22 * p - hp, 6 * p},
+    {RowValue::X1, 26 * p - hp, 3 * p},
+    {RowValue::PrimeAverage, 34 * p - hp, 6 * p},
+    {RowValue::Grade1, 38 * p - hp, 6 * p},
+    {RowValue::Grade1Lecture, 42 * p - hp, 6 * p},
+    {RowValue::Core, 46 * p - hp, 6 * p},
+    {RowValue::Grade2, 50 * p - hp, 6 * p},
+    {RowValue::Other, 54 * p - hp, 6 * p},
+    {RowValue::Z, 59 * p - hp, 6 * p},
+}};
+
+// In the Reiwa form every figure keeps inside its cell, the room a
+// number's commas move it left included (up to half a cell).
+constexpr int kCommaRoom = 100;
+constexpr int FitsFrom(int right, int cellLeft) { return right - cellLeft - kCommaRoom; }
+// A count ends this far inside its narrower cell.
+constexpr int kReiwaStaffInset = 60;
+constexpr int ReiwaStaffRight(int cell) {
+  return kFirstStaffDx + (cell + 1) * kReiwaStaffCell - kReiwaStaffInset;
+}
+constexpr int kReiwaStaffWidth = FitsFrom(ReiwaStaffRight(0), kFirstStaffDx);
+constexpr int kZRight = 59 * p - hp;
+
+constexpr std::array<ValueColumn, 11> kReiwaValueColumns{{
+    {RowValue::P, 13 * p - hp, FitsFrom(13 * p - hp, 1403)},
+    {RowValue::Average, 22 * p - hp, FitsFrom(22 * p - hp, 2474)},
+    {RowValue::X1, 26 * p - hp, FitsFrom(26 * p - hp, 3713)},
+    {RowValue::PrimeAverage, 34 * p - hp, 6 * p},
+    {RowValue::Grade1, ReiwaStaffRight(0), kReiwaStaffWidth},
+    {RowValue::Grade1Lecture, ReiwaStaffRight(1), kReiwaStaffWidth},
+    {RowValue::Assistant, ReiwaStaffRight(2), kReiwaStaffWidth},
+    {RowValue::Core, ReiwaStaffRight(3), kReiwaStaffWidth},
+    {RowValue::Grade2, ReiwaStaffRight(4), kReiwaStaffWidth},
+    {RowValue::Other, ReiwaStaffRight(5), kReiwaStaffWidth},
+    {RowValue::Z, kZRight, FitsFrom(kZRight, 8993)},
+}};
+
+// The 2008 slots in their order, and the rows of the Reiwa forms with 解体.
+constexpr std::array<int, kWorkTypeCount> kSlots2008 = [] {
+  std::array<int, kWorkTypeCount> slots{};
+  for (int i = 0; i < kWorkTypeCount; ++i) slots[static_cast<std::size_t>(i)] = i;
+  return slots;
+}();
+
+// What tells the work-type table of one form from the other's.
+struct TableForm {
+  std::span<const int> slots;  // the rows, top to bottom
+  std::span<const ValueColumn> columns;
+  std::span<const Heading> gradeHeadings;
+  std::array<int, 5> staffRules;  // dx from L of the rules between the grades; 0: none
+  // The "―" of a sub-type's staff cells: the first one's dx from L, and
+  // the distance to the next.
+  int firstDashDx;
+  int dashStep;
+
+  // Rows beyond the 32 of 2008: the body, the totals and the long rules move down.
+  int ExtraRows() const { return static_cast<int>(slots.size()) - kWorkTypeCount; }
+};
+
+// The "―" of 2008 stand 110 twips into their cells (x 6958, 7618, … with L
+// at 1155), not right-aligned like the counts; in the narrower cells of
+// today they are centred.
+constexpr TableForm kForm2008{kSlots2008,
+                              kValueColumns,
+                              std::span(kHeadings).subspan(kFirstGrade, kGradeCount2008),
+                              {6353, 7013, 7673, 8333, 0},
+                              6958 - 1155,
+                              4 * p};
+constexpr TableForm kReiwaForm{kScoredSlotsInCodeOrder,
+                               kReiwaValueColumns,
+                               kReiwaGradeHeadings,
+                               {6243, 6793, 7343, 7893, 8443},
+                               kFirstStaffDx + (kReiwaStaffCell - 2 * 80) / 2,
+                               kReiwaStaffCell};
+
+const TableForm& FormOf(const PageState& state) {
+  const Rules& rules = *state.scores.rules;
+  return DrawsReiwaForms(rules) && rules.demolitionWorkType ? kReiwaForm : kForm2008;
+}
+
+bool IsStaffColumn(RowValue v) { return v >= RowValue::Grade1 && v <= RowValue::Other; }
 
 void PutHeading(Dc& dc, const char* utf8, int x, int y, int step, int size) {
   const std::string& text = Sjis(utf8);
@@ -162,16 +290,23 @@ void PutHeading(Dc& dc, const char* utf8, int x, int y, int step, int size) {
   }
 }
 
-void DrawColumnHeadings(Dc& dc, const PageState& state) {
+void DrawColumnHeadings(Dc& dc, const PageState& state, const TableForm& form) {
   const LayoutValues& v = state.layout;
   const int L = v.tableLeft;
   const int T = v.tableTop;
-  for (const Heading& h : kHeadings) {
+  const auto put = [&](const Heading& h, int dy) {
     const int x = L + h.dx;
-    const int y = T + h.dy;
+    const int y = T + h.dy + dy;
     const int size = state.sizes.table + h.sizeDelta;
     PutHeading(dc, h.text, x, y, h.step, size);
     if (h.second) PutHeading(dc, h.second, x + h.secondDx, y + h.secondDy, 0, size);
+  };
+  for (std::size_t i = 0; i < kHeadings.size(); ++i) {
+    if (i == kFirstGrade) {
+      for (const Heading& h : form.gradeHeadings) put(h, 0);
+    }
+    if (i >= kFirstGrade && i < kFirstGrade + kGradeCount2008) continue;
+    put(kHeadings[i], i == kTotalsHeading ? form.ExtraRows() * r : 0);
   }
   const std::string formula = FormulaLine(*state.scores.rules);
   PutHeading(dc, formula.c_str(), L + kHeadings[0].dx + 5 * p, T + kHeadings[0].dy, 0,
@@ -185,37 +320,6 @@ void DrawColumnHeadings(Dc& dc, const PageState& state) {
     y += kVerticalStep;
   }
 }
-
-// ---- Work-type rows -------------------------------------------------------
-
-enum class RowValue { P, Average, X1, PrimeAverage, Grade1, Grade1Lecture, Core, Grade2, Other, Z };
-
-struct ValueColumn {
-  RowValue value;
-  int rightDx;  // from L
-  int maxPitches;
-};
-
-constexpr std::array<ValueColumn, 10> kValueColumns{{
-    {RowValue::P, 13 * p - hp, 4},
-    {RowValue::Average, 22 * p - hp, 6},
-    {RowValue::X1, 26 * p - hp, 3},
-    {RowValue::PrimeAverage, 34 * p - hp, 6},
-    {RowValue::Grade1, 38 * p - hp, 6},
-    {RowValue::Grade1Lecture, 42 * p - hp, 6},
-    {RowValue::Core, 46 * p - hp, 6},
-    {RowValue::Grade2, 50 * p - hp, 6},
-    {RowValue::Other, 54 * p - hp, 6},
-    {RowValue::Z, 59 * p - hp, 6},
-}};
-
-// The "―" of a sub-type's staff cells stand 110 twips into their cells
-// (x 6958, 7618, … with L at 1155), not right-aligned like the counts.
-constexpr int kFirstDashDx = 6958 - 1155;
-
-int operator-(RowValue a, RowValue b) { return static_cast<int>(a) - static_cast<int>(b); }
-
-bool IsStaffColumn(RowValue v) { return v >= RowValue::Grade1 && v <= RowValue::Other; }
 
 std::int32_t RowNumber(const PageState& state, int slot, int table, RowValue value) {
   const auto s = static_cast<std::size_t>(slot);
@@ -236,6 +340,8 @@ std::int32_t RowNumber(const PageState& state, int slot, int table, RowValue val
       return staff.grade1;
     case RowValue::Grade1Lecture:
       return staff.grade1Lecture;
+    case RowValue::Assistant:
+      return staff.assistant;
     case RowValue::Core:
       return staff.coreSkilled;
     case RowValue::Grade2:
@@ -258,7 +364,7 @@ void DrawWorkTypeName(Dc& dc, const PageState& state, int slot, int y) {
     PutSpacedText(dc, text, at, labelY, width, 0, v.spacedPitch, v.spacedCellHeight,
                   state.sizes.table);
   };
-  const WorkTypeSlot& w = kWorkTypes[static_cast<std::size_t>(slot)];
+  const WorkTypeSlot& w = ScoredWorkType(slot);
   if (slot == kOtherWorkTypeSlot) {
     label(Sjis(w.tableLabel), x + p, box);
     return;
@@ -267,11 +373,11 @@ void DrawWorkTypeName(Dc& dc, const PageState& state, int slot, int y) {
   label(Sjis(w.tableLabel), x + 2 * p + hp, box);
 }
 
-void DrawRowSeparator(Dc& dc, const PageState& state, int slot, int y) {
+// nextSlot: the row below, or −1 under the last.
+void DrawRowSeparator(Dc& dc, const PageState& state, int nextSlot, int y) {
   const LayoutValues& v = state.layout;
   const int lineY = y + v.tableRowStep - v.tableTextDrop / 3;
-  const bool parentOfSubType = slot + 1 < kWorkTypeCount && IsSubType(slot + 1);
-  if (parentOfSubType) {
+  if (nextSlot >= 0 && IsSubType(nextSlot)) {
     // The sub-type row below is set in: its line starts at the indent.
     const int x = v.tableLeft - 2 * p + hp - hp / 3;
     DrawHLine(dc, x, lineY, v.tableWidth - v.tableDoubleRow - 2 * p, 1);
@@ -281,40 +387,51 @@ void DrawRowSeparator(Dc& dc, const PageState& state, int slot, int y) {
   }
 }
 
-void DrawWorkTypeRow(Dc& dc, const PageState& state, int table, int slot, int y) {
+// 解体 is entered in the record's extension, the 2008 work types in its slots.
+bool RowEntered(const PageState& state, int slot) {
+  if (slot == kDemolitionSlot) return state.record->extension.demolition.entered == 1;
+  return state.record->workTypeEntered[static_cast<std::size_t>(slot)] == 1;
+}
+
+std::int32_t PermitKind(const PageState& state, int slot) {
+  if (slot == kDemolitionSlot) return state.record->extension.demolition.permitKind;
+  return state.record->permitKind[static_cast<std::size_t>(slot)];
+}
+
+void DrawWorkTypeRow(Dc& dc, const PageState& state, const TableForm& form, int table, int slot,
+                     int nextSlot, int y) {
   const LayoutValues& v = state.layout;
-  const auto s = static_cast<std::size_t>(slot);
   DrawWorkTypeName(dc, state, slot, y);
-  DrawRowSeparator(dc, state, slot, y);
-  if (state.record->workTypeEntered[s] != 1) return;
+  DrawRowSeparator(dc, state, nextSlot, y);
+  if (!RowEntered(state, slot)) return;
   const bool sub = IsSubType(slot);
   if (!sub) {
-    PutTableText(dc, state, Sjis(state.record->permitKind[s] == 0 ? "般" : "特"),
+    PutTableText(dc, state, Sjis(PermitKind(state, slot) == 0 ? "般" : "特"),
                  v.tableLeft - 5 * p - hp / 3, y);
   }
   // A sub-type's staff belong to its parent's row when the parent is entered.
-  const bool staffWithParent =
-      sub && state.record->workTypeEntered[static_cast<std::size_t>(slot - 1)] == 1;
-  for (const ValueColumn& c : kValueColumns) {
+  const bool staffWithParent = sub && RowEntered(state, ScoredWorkType(slot).parentSlot);
+  int staffCell = 0;
+  for (const ValueColumn& c : form.columns) {
     const int right = v.tableLeft + c.rightDx;
     if (staffWithParent && IsStaffColumn(c.value)) {
       PutTableText(dc, state, Sjis("―"),
-                   v.tableLeft + kFirstDashDx + 4 * p * (c.value - RowValue::Grade1),
+                   v.tableLeft + form.firstDashDx + form.dashStep * staffCell++,
                    y + v.tableTextDrop);
       continue;
     }
     PutInteger(dc, RowNumber(state, slot, table, c.value), right, y + 2 * v.tableRowStep2,
-               c.maxPitches * p, v.tableRowStep2, state.sizes.table);
+               c.maxWidth, v.tableRowStep2, state.sizes.table);
   }
 }
 
-void DrawTotals(Dc& dc, const PageState& state, int table) {
+void DrawTotals(Dc& dc, const PageState& state, const TableForm& form, int table) {
   const LayoutValues& v = state.layout;
   const AveragingYears years = kCombinations[static_cast<std::size_t>(table - 1)].years;
   const WorkTypeTotals& t = state.scores.totals;
   const std::int64_t prime =
       years == AveragingYears::Two ? t.primeTwoYearAverage : t.primeThreeYearAverage;
-  const int y = v.tableTop + 37 * v.tableRowStep + 2 * v.tableTextDrop;
+  const int y = v.tableTop + (37 + form.ExtraRows()) * v.tableRowStep + 2 * v.tableTextDrop;
   for (const auto& [value, rightDx] :
        {std::pair{t.Average(years), 22 * p - hp}, std::pair{prime, 34 * p - hp}}) {
     PutInteger(dc, SaturateToInt32(value), v.tableLeft + rightDx, y, 6 * p, v.tableRowStep2,
@@ -358,22 +475,38 @@ constexpr std::array<Rule, 18> kRules{{
 constexpr std::array<std::pair<int, int>, 2> kTotalsBoxes{{{-660, 3713}, {4373, 8993}}};
 constexpr int kTotalsTop = -6366;
 
-void DrawRules(Dc& dc, const PageState& state) {
+// The rules between the grades stand where kRules has its first one.
+constexpr std::size_t kFirstStaffRule = 12;
+constexpr int kStaffRuleDy = -434;
+constexpr int kStaffRuleLength = -6112;
+
+void DrawRules(Dc& dc, const PageState& state, const TableForm& form) {
   const LayoutValues& v = state.layout;
   const auto width = [&v](PenKind k) {
     return k == PenKind::Heavy ? v.heavyPen : k == PenKind::Medium ? v.mediumPen : 1;
   };
-  for (const Rule& rule : kRules) {
+  const int extra = form.ExtraRows() * r;
+  for (std::size_t i = 0; i < kRules.size(); ++i) {
+    const Rule& rule = kRules[i];
+    if (rule.dy == kStaffRuleDy && !rule.horizontal) {
+      if (i != kFirstStaffRule) continue;
+      for (int dx : form.staffRules) {
+        if (dx != 0) {
+          DrawVLine(dc, v.tableLeft + dx, v.tableTop + kStaffRuleDy, kStaffRuleLength + extra, 1);
+        }
+      }
+      continue;
+    }
     const int x = v.tableLeft + rule.dx;
     const int y = v.tableTop + rule.dy;
     if (rule.horizontal) {
       DrawHLine(dc, x, y, rule.length, width(rule.pen));
     } else {
-      DrawVLine(dc, x, y, rule.length, width(rule.pen));
+      DrawVLine(dc, x, y, rule.length + extra, width(rule.pen));
     }
   }
   for (const auto& [left, right] : kTotalsBoxes) {
-    DrawBox(dc, v.tableLeft + left, v.tableTop + kTotalsTop, right - left, v.tableRowStep2,
+    DrawBox(dc, v.tableLeft + left, v.tableTop + kTotalsTop + extra, right - left, v.tableRowStep2,
             v.heavyPen, kBlack);
   }
 }
@@ -384,8 +517,16 @@ void DrawTableHeading(Dc& dc, const PageState& state, int table) {
   const LayoutValues& v = state.layout;
   const int x = (v.tableWidth - 27 * v.tablePitch + v.tableLeft) / 2 + 4 * v.spacedPitch;
   const int y = v.tableTop - 11 * v.tableRowStep;
-  PutSpacedText(dc, Sjis(TableHeadingUtf8(table)), x, y, 20 * v.tablePitch, v.tableTextDrop,
-                v.spacedPitch, v.spacedCellHeight, 130);
+  const int width = 20 * v.tablePitch;
+  PutSpacedText(dc, Sjis(TableHeadingUtf8(table)), x, y, width, v.tableTextDrop, v.spacedPitch,
+                v.spacedCellHeight, 130);
+  const Rules& rules = *state.scores.rules;
+  if (!DrawsReiwaForms(rules)) return;
+  // Which rules the figures follow, centred under the heading.
+  const std::string label = Sjis("（") + Sjis(rules.label) + Sjis("）");
+  MeasureCell(dc, state.sizes.table, FaceMincho);
+  const int labelWidth = static_cast<int>(label.size()) * dc.charCellWidth / 2;
+  PutTableText(dc, state, label, x + (width - labelWidth) / 2, y + 2 * v.tableRowStep);
 }
 
 void DrawTablePage(Dc& dc, PageState& state) {
@@ -401,16 +542,18 @@ void DrawTablePage(Dc& dc, PageState& state) {
 
 void DrawTrialTable(Dc& dc, PageState& state, int table) {
   if (table < 1 || table > kCombinationCount) return;
+  const TableForm& form = FormOf(state);
   DrawCompanyHeader(dc, state);
-  DrawColumnHeadings(dc, state);
+  DrawColumnHeadings(dc, state, form);
   const LayoutValues& v = state.layout;
   int y = v.tableTop + 3 * v.tableRowStep + 2 * v.tableTextDrop;
-  for (int slot = 0; slot < kWorkTypeCount; ++slot) {
-    DrawWorkTypeRow(dc, state, table, slot, y);
+  for (std::size_t row = 0; row < form.slots.size(); ++row) {
+    const int next = row + 1 < form.slots.size() ? form.slots[row + 1] : -1;
+    DrawWorkTypeRow(dc, state, form, table, form.slots[row], next, y);
     y += v.tableRowStep2;
   }
-  DrawTotals(dc, state, table);
-  DrawRules(dc, state);
+  DrawTotals(dc, state, form, table);
+  DrawRules(dc, state, form);
 }
 
 }  // namespace ktr

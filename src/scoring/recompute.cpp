@@ -28,8 +28,7 @@ void ComputeAverages(const ScoreInputs& in, const Rules& rules, ScoreSheet& s) {
     if (w == kDemolitionSlot && !rules.demolitionWorkType) continue;
     WorkTypeScores& ws = s.workTypes[static_cast<std::size_t>(w)];
     const bool subType = IsSubType(w);
-    // 解体 waits for pages of its own.
-    if (w != kOtherWorkTypeSlot && w != kDemolitionSlot && !subType) {
+    if (w != kOtherWorkTypeSlot && !subType) {
       s.adviceWorkTypes[static_cast<std::size_t>(s.adviceWorkTypeCount++)] = w;
     }
     ws.twoYearAverage = TwoPeriodAverage(t.completedWorkBase, t.completedWorkPrior1);

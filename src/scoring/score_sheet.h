@@ -72,7 +72,8 @@ struct ScoreSheet {
 
   WorkTypeTotals totals;
 
-  // Entered work types offered for advice: not a sub-type, not その他; slot order.
+  // Entered work types offered for advice: not a sub-type, not その他; in code
+  // order, which is slot order with 解体 (290) last.
   std::array<int, kWorkTypeCount> adviceWorkTypes{};
   int adviceWorkTypeCount = 0;
 

@@ -42,35 +42,47 @@ TableScore CalcZ(const Rules& rules, std::int32_t staffValue, std::int32_t prime
   return {TruncInt32(rules.z1Weight * z1.score + rules.z2Weight * z2), z1.nextStep};
 }
 
-std::int32_t CalcW1(const Rules& rules, const SocialItems& s) {
+W1Items CalcW1Items(const Rules& rules, const SocialItems& s) {
   const SocialPoints& k = rules.social;
-  std::int64_t w = 0;
-  if (No(s.employmentInsurance)) w += k.insuranceUnenrolled;
+  W1Items w;
+  const auto deduction = [&k](std::int32_t choice) {
+    return No(choice) ? k.insuranceUnenrolled : 0;
+  };
+  w.employmentInsurance = deduction(s.employmentInsurance);
   if (k.healthAndPensionApart) {
-    const std::int32_t health = s.insuranceSplit ? s.healthInsurance : s.healthPensionInsurance;
-    const std::int32_t pension = s.insuranceSplit ? s.pensionInsurance : s.healthPensionInsurance;
-    if (No(health)) w += k.insuranceUnenrolled;
-    if (No(pension)) w += k.insuranceUnenrolled;
-  } else if (No(s.healthPensionInsurance)) {
-    w += k.insuranceUnenrolled;
+    w.healthInsurance = deduction(s.insuranceSplit ? s.healthInsurance : s.healthPensionInsurance);
+    w.pensionInsurance =
+        deduction(s.insuranceSplit ? s.pensionInsurance : s.healthPensionInsurance);
+  } else {
+    w.healthInsurance = deduction(s.healthPensionInsurance);
   }
-  if (Yes(s.retirementMutualAid)) w += k.retirementMutualAid;
-  if (Yes(s.retirementPlan)) w += k.retirementPlan;
-  if (Yes(s.extraAccidentInsurance)) w += k.extraAccidentInsurance;
-  if (ReachesShare(s.youngStaff, s.technicalStaff, k.youngSharePercent)) w += k.youngStaffShare;
+  if (Yes(s.retirementMutualAid)) w.retirementMutualAid = k.retirementMutualAid;
+  if (Yes(s.retirementPlan)) w.retirementPlan = k.retirementPlan;
+  if (Yes(s.extraAccidentInsurance)) w.extraAccidentInsurance = k.extraAccidentInsurance;
+  if (ReachesShare(s.youngStaff, s.technicalStaff, k.youngSharePercent)) {
+    w.youngStaffShare = k.youngStaffShare;
+  }
   if (ReachesShare(s.newYoungStaff, s.technicalStaff, k.newYoungSharePercent)) {
-    w += k.newYoungStaffShare;
+    w.newYoungStaffShare = k.newYoungStaffShare;
   }
-  w += std::clamp(s.knowledgePoints, 0, k.knowledgeMaximum);
-  w += PointsOf(k.workLifeBalance, s.workLifeBalance);
-  w += PointsOf(k.ccus, s.ccus);
+  w.knowledge = std::clamp(s.knowledgePoints, 0, k.knowledgeMaximum);
+  w.workLifeBalance = PointsOf(k.workLifeBalance, s.workLifeBalance);
+  w.ccus = PointsOf(k.ccus, s.ccus);
   // The declaration counts from its date on: a base date before it does not.
   const bool declared = s.selfDeclaration == SelfDeclaration::AsPrime ||
                         s.selfDeclaration == SelfDeclaration::AsSubcontractor;
   if (declared && s.declarationDate > 0 && s.baseDate > 0 && s.declarationDate <= s.baseDate) {
-    w += k.selfDeclaration;
+    w.selfDeclaration = k.selfDeclaration;
   }
-  return SaturateInt32(w);
+  return w;
+}
+
+std::int32_t CalcW1(const Rules& rules, const SocialItems& s) {
+  const W1Items w = CalcW1Items(rules, s);
+  return SaturateInt32(std::int64_t{w.employmentInsurance} + w.healthInsurance +
+                       w.pensionInsurance + w.retirementMutualAid + w.retirementPlan +
+                       w.extraAccidentInsurance + w.youngStaffShare + w.newYoungStaffShare +
+                       w.knowledge + w.workLifeBalance + w.ccus + w.selfDeclaration);
 }
 
 std::int32_t CalcW2(const Rules& rules, const SocialItems& s, std::int32_t years) {

@@ -67,6 +67,25 @@ std::int32_t StaffValue(const Rules& rules, const StaffCounts& staff);
 // for the next Z1 row.
 TableScore CalcZ(const Rules& rules, std::int32_t staffValue, std::int32_t primeAverage);
 
+// The points each item of W1 gives under the rules (0 for an item the rules
+// do not have); CalcW1 is their sum. Under the rules of 2008 the combined
+// 健康保険及び厚生年金保険 counts in healthInsurance.
+struct W1Items {
+  std::int32_t employmentInsurance = 0;  // the insurance items: 0 or the deduction
+  std::int32_t healthInsurance = 0;
+  std::int32_t pensionInsurance = 0;
+  std::int32_t retirementMutualAid = 0;
+  std::int32_t retirementPlan = 0;
+  std::int32_t extraAccidentInsurance = 0;
+  std::int32_t youngStaffShare = 0;
+  std::int32_t newYoungStaffShare = 0;
+  std::int32_t knowledge = 0;
+  std::int32_t workLifeBalance = 0;
+  std::int32_t ccus = 0;
+  std::int32_t selfDeclaration = 0;
+};
+W1Items CalcW1Items(const Rules& rules, const SocialItems& s);
+
 std::int32_t CalcW1(const Rules& rules, const SocialItems& s);  // 労働福祉 / 担い手の育成及び確保
 std::int32_t CalcW2(const Rules& rules, const SocialItems& s,
                     std::int32_t yearsInBusiness);  // 営業年数 (営業継続の状況)

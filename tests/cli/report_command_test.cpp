@@ -68,17 +68,16 @@ class ReportCommandTest : public ::testing::Test {
   fs::path dir_;
 };
 
-TEST_F(ReportCommandTest, ExampleReportHoldsEverySheetHeadingAndP) {
-#if !KTR_WITH_QT
-  GTEST_SKIP() << "built without Qt";
-#endif
-  const std::string file = Example("yamabuki-kensetsu.ktr");
-  const std::string pdf = (dir_ / "report.pdf").string();
+// Writes the example's report; checks that the PDF holds one A4 page per
+// printed sheet and every work type's P of table k on table k's page.
+// Returns the whole text, normalised.
+std::string CheckReport(const std::string& file, const std::string& pdf) {
   const auto run = RunReport({"report", file, "--pdf", pdf});
-  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.status, 0) << run.err;
 
   auto record = LoadDocument(file, FileLayout::Current);
-  ASSERT_TRUE(record);
+  EXPECT_TRUE(record);
+  if (!record) return {};
   ReportView view;
   view.SetRecord(&*record);
   const std::vector<PrintedSheet> sheets = ReportSheets(view);
@@ -88,15 +87,9 @@ TEST_F(ReportCommandTest, ExampleReportHoldsEverySheetHeadingAndP) {
       << info;
   EXPECT_NE(info.find("595 x 842 pts (A4)"), std::string::npos) << info;
 
-  const std::string all = Normalised(Shell("pdftotext " + pdf + " -"));
-  for (const char* heading : {"経営事項審査試算表一", "経営事項審査試算表二",
-                              "経営事項審査試算表三", "経営事項審査試算表四", "経営状況科目の内訳",
-                              "このソフトで受けられるサービス", "ページ3-5.2."}) {
-    EXPECT_NE(all.find(heading), std::string::npos) << heading;
-  }
   // Table k is sheet k + 1; every work type's P of that table is on it.
   const auto scores = nlohmann::json::parse(RunReport({"scores", file}).out);
-  ASSERT_FALSE(scores["workTypes"].empty());
+  EXPECT_FALSE(scores["workTypes"].empty());
   for (int table = 1; table <= 4; ++table) {
     const std::string page = std::to_string(table + 1);
     const auto tokens =
@@ -106,6 +99,39 @@ TEST_F(ReportCommandTest, ExampleReportHoldsEverySheetHeadingAndP) {
       EXPECT_NE(std::find(tokens.begin(), tokens.end(), p), tokens.end())
           << "table " << table << " slot " << w["slot"] << " P " << p;
     }
+  }
+  return Normalised(Shell("pdftotext " + pdf + " -"));
+}
+
+TEST_F(ReportCommandTest, ExampleReportHoldsEverySheetHeadingAndP) {
+#if !KTR_WITH_QT
+  GTEST_SKIP() << "built without Qt";
+#endif
+  const std::string all =
+      CheckReport(Example("yamabuki-kensetsu.ktr"), (dir_ / "report.pdf").string());
+  for (const char* heading : {"経営事項審査試算表一", "経営事項審査試算表二",
+                              "経営事項審査試算表三", "経営事項審査試算表四", "経営状況科目の内訳",
+                              "このソフトで受けられるサービス", "ページ3-5.2."}) {
+    EXPECT_NE(all.find(heading), std::string::npos) << heading;
+  }
+}
+
+TEST_F(ReportCommandTest, ReiwaExampleNamesItsRulesAndShowsDemolition) {
+#if !KTR_WITH_QT
+  GTEST_SKIP() << "built without Qt";
+#endif
+  const std::string file = Example("wakakusa-kaitai.ktr");
+  const std::string all = CheckReport(file, (dir_ / "report.pdf").string());
+  const auto scores = nlohmann::json::parse(RunReport({"scores", file}).out);
+  ASSERT_EQ(scores["rules"]["key"], "R5.8");
+  bool demolitionScored = false;
+  for (const auto& w : scores["workTypes"]) demolitionScored |= w["slot"] == kDemolitionSlot;
+  EXPECT_TRUE(demolitionScored);
+  for (const char* text :
+       {"（令和5年8月14日以降の審査基準日）", "290解体", "監理補佐",
+        "担い手の育成及び確保に関する取組の状況", "×1750/200",
+        "４－４－１．解体の経営規模に関するアドバイス", "うち資本性借入金", "ページ2.3."}) {
+    EXPECT_NE(all.find(text), std::string::npos) << text;
   }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 #include "platform/cp932.h"
 
 namespace ktr {
@@ -94,6 +97,28 @@ TEST(ShownPart, ATextThatFitsIsWhole) {
     dc.SelectFont({FaceMincho, size});
     const std::string line(static_cast<std::size_t>(kWidestLineTwips / size), '1');
     EXPECT_EQ(dc.ShownPart(line), line) << size;
+  }
+}
+
+TEST(MeasuringDc, KeepsTheLowestReachOfWhatItDoesNotDraw) {
+  MeasuringDc dc(true);
+  EXPECT_TRUE(dc.IsPrinting());
+  EXPECT_EQ(dc.Lowest(), std::numeric_limits<int>::max());
+  dc.SelectFont({FaceMincho, 80});
+  struct Step {
+    const char* what;
+    std::function<void()> draw;
+    int lowest;
+  } steps[] = {
+      {"a text reaches its cell's foot", [&] { dc.TextOut(0, -100, Sjis("建")); }, -260},
+      {"a higher line changes nothing", [&] { dc.Line(0, 0, 50, -200); }, -260},
+      {"a lower line", [&] { dc.Line(0, -600, 50, -700); }, -700},
+      {"a rectangle's lower edge", [&] { dc.Rectangle(0, -800, 10, -900); }, -900},
+      {"an ellipse drawn upward", [&] { dc.Ellipse(0, -1000, 10, -950); }, -1000},
+  };
+  for (const Step& s : steps) {
+    s.draw();
+    EXPECT_EQ(dc.Lowest(), s.lowest) << s.what;
   }
 }
 

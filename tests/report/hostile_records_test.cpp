@@ -112,5 +112,53 @@ TEST(HostileRecords, AHugeTextReachesTheDeviceAsOneLine) {
   }
 }
 
+// The extension's texts set like the record's, its choices beyond their
+// enums, and 解体 entered.
+CInputData WithExtension(CInputData r, const std::string& text) {
+  RecordExtension& x = r.extension;
+  x.staffAssistant.fill(text);
+  DemolitionWorkType& d = x.demolition;
+  d.entered = 1;
+  d.permitKind = 5;
+  for (std::string* s :
+       {&d.completedWorkBase, &d.completedWorkPrior1, &d.completedWorkPrior2, &d.primeWorkBase,
+        &d.primeWorkPrior1, &d.primeWorkPrior2, &d.staffGrade1Lecture, &d.staffGrade1,
+        &d.staffAssistant, &d.staffCoreSkilled, &d.staffGrade2, &d.staffOther,
+        &x.technicalStaffCount, &x.youngStaffCount, &x.newYoungStaffCount, &x.knowledgePoints,
+        &x.machineCount}) {
+    *s = text;
+  }
+  x.insuranceSplit = 1;
+  x.healthInsurance = x.pensionInsurance = -7;
+  x.workLifeBalance = static_cast<WorkLifeBalance>(99);
+  x.ccus = static_cast<CcusMeasure>(-4);
+  x.selfDeclaration = static_cast<SelfDeclaration>(9);
+  x.declarationDate = x.baseDate = 20260630;
+  x.capitalLoans = {{text, 2147483647}, {text, -5}, {text, 30}};
+  return r;
+}
+
+TEST(HostileRecords, EveryPageAndSheetDrawsUnderEveryRuleSet) {
+  for (const char* text : {"0", "2147483647", "-2147483648", "99999999999999", "abc", "1"}) {
+    const CInputData record =
+        WithExtension(RecordOf([text](const char*, int) { return std::string(text); }), text);
+    for (const Rules* rules : AllRules()) {
+      SCOPED_TRACE(testing::Message() << text << " " << rules->key);
+      ReportView view;
+      view.SetRecord(&record);
+      view.SetRulesOverride(rules);
+      for (int page = 0; page <= kLastPageId; ++page) {
+        view.SelectPage(page);
+        RecordingDc screen(false);
+        view.OnDraw(screen);
+        for (int sheet = 1; sheet <= view.SheetCount(); ++sheet) {
+          RecordingDc paper(true);
+          view.OnDraw(paper, sheet);
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ktr

@@ -25,6 +25,8 @@ TEST(SheetLabels, ByPageAndSheet) {
       {0, 1, ""},
       {11, 1, "2.1."},
       {11, 2, "2.2."},
+      {11, 3, "2.3."},  // page ２ runs to as many sheets as its blocks need
+      {11, 12, "2.12."},
       {12, 1, "3-1."},
       {13, 1, "3-2."},
       {14, 1, "3-3."},

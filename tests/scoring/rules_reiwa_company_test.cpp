@@ -309,9 +309,21 @@ TEST_F(Demolition, ScoredUnderReiwa5) {
   EXPECT_EQ(sheet.totals.twoYearAverage, 50'000 + 250'000);
   EXPECT_EQ(sheet.totals.threeYearAverage, 50'000 + 200'000);
   EXPECT_EQ(sheet.w5TwoYear.score, 6);
-  // ... but has no advice pages yet.
-  EXPECT_EQ(sheet.adviceWorkTypeCount, 1);
+  // ... and has advice pages after those of the 2008 work types.
+  EXPECT_EQ(sheet.adviceWorkTypeCount, 2);
   EXPECT_EQ(sheet.adviceWorkTypes[0], 0);
+  EXPECT_EQ(sheet.adviceWorkTypes[1], kDemolitionSlot);
+}
+
+TEST_F(Demolition, AdvisedInCodeOrderBetween280AndOther) {
+  for (int slot : {30, kOtherWorkTypeSlot}) {
+    r.workTypeEntered[static_cast<std::size_t>(slot)] = 1;
+    r.completedWorkBase[static_cast<std::size_t>(slot)] = "10,000";
+  }
+  RecomputeScores(r, R5, in, sheet);
+  const std::vector<int> listed(sheet.adviceWorkTypes.begin(),
+                                sheet.adviceWorkTypes.begin() + sheet.adviceWorkTypeCount);
+  EXPECT_EQ(listed, (std::vector<int>{0, 30, kDemolitionSlot}));
 }
 
 TEST_F(Demolition, IgnoredUnder2008) {

@@ -222,6 +222,54 @@ TEST(ReiwaW1, SumsEveryItem) {
   EXPECT_EQ(CalcW1(R8, s), 15 + 1 + 4 + 3 + 10 + 5);
 }
 
+// The pages list W1 item by item: each item's points stand in its own place.
+TEST(ReiwaW1, EachItemInItsOwnPlace) {
+  SocialItems s = NoItems();
+  s.insuranceSplit = true;
+  s.healthInsurance = N;
+  s.pensionInsurance = Y;
+  s.retirementMutualAid = Y;
+  s.technicalStaff = 10;
+  s.youngStaff = 2;
+  s.knowledgePoints = 4;
+  s.workLifeBalance = WorkLifeBalance::Kurumin;
+  s.ccus = CcusMeasure::AllConstructionWorks;
+  s.selfDeclaration = SelfDeclaration::AsPrime;
+  s.declarationDate = 20260101;
+  s.baseDate = 20260630;
+  struct Case {
+    const char* item;
+    std::int32_t W1Items::*field;
+    std::int32_t reiwa5, reiwa8, of2008;
+  };
+  const Case cases[] = {
+      {"employment", &W1Items::employmentInsurance, 0, 0, 0},
+      {"health", &W1Items::healthInsurance, -40, 0, 0},  // 2008 reads the combined choice
+      {"pension", &W1Items::pensionInsurance, 0, 0, 0},
+      {"mutual aid", &W1Items::retirementMutualAid, 15, 15, 15},
+      {"plan", &W1Items::retirementPlan, 0, 0, 0},
+      {"accident", &W1Items::extraAccidentInsurance, 0, 0, 0},
+      {"young", &W1Items::youngStaffShare, 1, 1, 0},
+      {"new young", &W1Items::newYoungStaffShare, 0, 0, 0},
+      {"knowledge", &W1Items::knowledge, 4, 4, 0},
+      {"work-life balance", &W1Items::workLifeBalance, 3, 3, 0},
+      {"ccus", &W1Items::ccus, 15, 10, 0},
+      {"declaration", &W1Items::selfDeclaration, 0, 5, 0},
+  };
+  const W1Items r5 = CalcW1Items(R5, s);
+  const W1Items r8 = CalcW1Items(R8, s);
+  const W1Items h20 = CalcW1Items(Rules2008(), s);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    EXPECT_EQ(r5.*c.field, c.reiwa5);
+    EXPECT_EQ(r8.*c.field, c.reiwa8);
+    EXPECT_EQ(h20.*c.field, c.of2008);
+  }
+  s.healthPensionInsurance = N;  // 2008's one choice for both
+  EXPECT_EQ(CalcW1Items(Rules2008(), s).healthInsurance, -30);
+  EXPECT_EQ(CalcW1Items(Rules2008(), s).pensionInsurance, 0);
+}
+
 TEST(ReiwaW2, YearsAndRehabilitation) {
   struct Case {
     std::int32_t years;

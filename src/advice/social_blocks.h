@@ -1,0 +1,27 @@
+// What the two forms of page ２ share: the W and P sentence, the W row of
+// the tables, the accountant block and the closing remark.
+#pragma once
+
+#include <cstdint>
+
+#include "advice/comparison_table.h"
+#include "advice/social_proposals.h"
+#include "platform/dc.h"
+#include "report/page_state.h"
+
+namespace ktr {
+
+// "社会性評点Ｗは" W' "点になります（現在は" W "点 )。　　総合評点Ｐは" deltaP "点増えます！"
+void PutWAndPSentence(Dc& dc, PageState& state, std::int32_t wAfter, std::int32_t wNow,
+                      double deltaP);
+
+// 社会性評点Ｗ with the difference and deltaUnitUtf8.
+ComparisonRow WRow(std::int32_t wAfter, std::int32_t wNow, const char* deltaUnitUtf8);
+
+// More 公認会計士等 or 二級登録経理試験合格者 for the next accountant level.
+void PutAccountantAdvice(Dc& dc, PageState& state, const AccountantProposal& p);
+
+// Two line pitches below the cursor: W is worth more effort than completed work.
+void PutSocialClosingRemark(Dc& dc, PageState& state);
+
+}  // namespace ktr
