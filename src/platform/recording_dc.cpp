@@ -85,8 +85,8 @@ const Drawn* RecordingDc::FindText(std::string_view cp932) const {
   return nullptr;
 }
 
-void MeasuringDc::TextOut(int, int y, std::string_view cp932) {
-  Reach(y - MeasureText(cp932).height);
+void MeasuringDc::TextOutShown(int, int y, std::string_view cp932) {
+  Reach(y - MeasureShown(cp932).height);
 }
 
 void MeasuringDc::Polyline(std::span<const Point> points) {

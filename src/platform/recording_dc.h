@@ -90,7 +90,6 @@ class MeasuringDc : public NullDc {
  public:
   using NullDc::NullDc;
 
-  void TextOut(int x, int y, std::string_view cp932) override;
   void Polyline(std::span<const Point> points) override;
   void Rectangle(int left, int top, int right, int bottom) override;
   void Ellipse(int left, int top, int right, int bottom) override;
@@ -98,6 +97,9 @@ class MeasuringDc : public NullDc {
 
   // The lowest y reached; INT_MAX while nothing was drawn.
   int Lowest() const { return lowest_; }
+
+ protected:
+  void TextOutShown(int x, int y, std::string_view cp932) override;
 
  private:
   void Reach(int y) { lowest_ = std::min(lowest_, y); }
