@@ -7,6 +7,7 @@
 #include "app/ktr_doc.h"
 #include "entry/entry_command.h"
 #include "report/layout_values.h"
+#include "view/report_view.h"
 
 namespace ktr {
 namespace {
@@ -64,6 +65,10 @@ void CKTRView::paintEvent(QPaintEvent*) {
   pages_.SetMainWindowRect(frame.x() + frame.width(), frame.y() + frame.height());
   pages_.Paint(painter, LogPixels(), /*printing=*/false);
   painter.end();
+  // A page longer than the usual sheet pair (page ２ with many proposals)
+  // widens the scroll range so its end can be reached.
+  const int height = pages_.view().ScreenScrollHeight();
+  if (height != logTotalSize().height()) SetLogScrollSizes(kLogicalWidth, height);
   emit pageStateChanged();
 }
 

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 
 #include "advice/advice_pages.h"
+#include "platform/recording_dc.h"
 #include "report/breakdown_page.h"
 #include "report/intro_page.h"
 #include "report/intro_picture.h"
@@ -72,6 +75,16 @@ void ReportView::OnDraw(Dc& dc, int sheet) {
   RecomputeScores();
   if (DataComplete(*state_.record, AdviceWorkTypeCount())) commandsUnlocked_ = true;
   DrawPage(dc);
+}
+
+int ReportView::ScreenScrollHeight() {
+  MeasuringDc dc(false);
+  OnDraw(dc);
+  if (dc.Lowest() == std::numeric_limits<int>::max()) return kLogicalHeight;
+  // However far a hostile record draws, the scroll range stays a few pages.
+  constexpr std::int64_t kLongest = 10LL * kLogicalHeight;
+  const std::int64_t needed = std::int64_t{kScrollMargin} - dc.Lowest();
+  return static_cast<int>(std::clamp<std::int64_t>(needed, kLogicalHeight, kLongest));
 }
 
 void ReportView::RecomputeScores() {

@@ -32,6 +32,10 @@ class ReportView {
   // is 1 on screen.
   void OnDraw(Dc& dc, int sheet = 1);
 
+  // The height (twips) the window must scroll over to show the whole current
+  // page: the page and its margin, or more for a page that runs below it.
+  int ScreenScrollHeight();
+
   int CurrentPage() const { return currentPage_; }
   // A page command by page id (any id; one without a page draws nothing).
   // The window scrolls to the top afterwards, even for the same page.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "data/document_file.h"
 #include "platform/cp932.h"
 #include "platform/recording_dc.h"
 #include "report/layout_values.h"
@@ -244,6 +247,43 @@ TEST_F(ViewTest, WorkTypePagesAreTitledWithTheirWorkType) {
   view.SelectPage(20);  // 4-2.1: the second listed work type, 建築一式 in slot 2
   Show(Record(true, true, true, {0, 2}));
   EXPECT_NE(dc.FindText(Sjis("４－２－１．建築一式の経営規模に関するアドバイス")), nullptr);
+}
+
+}  // namespace
+}  // namespace ktr
+
+namespace ktr {
+namespace {
+
+// The window scrolls over the whole page: the usual page and margin, or
+// further for a page that runs below it (page ２ under today's rules with
+// many proposals), never less.
+TEST(ScreenScrollHeight, CoversEveryPageOfTheExamples) {
+  for (const char* name : {"aoba-kougyou.ktr", "wakakusa-kaitai.ktr"}) {
+    auto record =
+        LoadDocument(std::string(KTR_SOURCE_DIR) + "/examples/" + name, FileLayout::Current);
+    ASSERT_TRUE(record.has_value()) << name;
+    ReportView view;
+    view.SetRecord(&*record);
+    for (int page = 0; page < kPageIdCount; ++page) {
+      SCOPED_TRACE(::testing::Message() << name << " page " << page);
+      view.SelectPage(page);
+      MeasuringDc dc(false);
+      view.OnDraw(dc);
+      const int height = view.ScreenScrollHeight();
+      EXPECT_GE(height, kLogicalHeight);
+      if (dc.Lowest() != std::numeric_limits<int>::max()) {
+        EXPECT_GE(height, kScrollMargin - dc.Lowest());
+      }
+    }
+  }
+  auto record = LoadDocument(std::string(KTR_SOURCE_DIR) + "/examples/wakakusa-kaitai.ktr",
+                             FileLayout::Current);
+  ASSERT_TRUE(record.has_value());
+  ReportView view;
+  view.SetRecord(&*record);
+  view.SelectPage(kPageSocialAdvice);
+  EXPECT_GT(view.ScreenScrollHeight(), kLogicalHeight);
 }
 
 }  // namespace
