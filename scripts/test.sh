@@ -62,7 +62,9 @@ echo "== sanitizers (address, undefined), with Qt"
 KTR_BUILD_DIR=build-asan KTR_BUILD_TYPE=Debug scripts/build.sh \
   -DKTR_WERROR=ON -DKTR_SANITIZE=ON -DKTR_WITH_QT=ON -DKTR_BENCH=OFF
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
-export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
+# Suppressed leaks are not reported, nor counted on stderr, where the
+# one-line error checks of ktr-report would see them.
+export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 run_ctest build-asan
 stage_done sanitizers
 
