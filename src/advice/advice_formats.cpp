@@ -33,10 +33,8 @@ std::string DecimalText(double value, int decimals) {
   return s.text;
 }
 
-std::string PointsOrMore(double deltaP) {
-  const double whole = std::trunc(deltaP);
-  const auto points = std::abs(whole) < 1e15 ? static_cast<std::int64_t>(whole) : 0;
-  return AmountText(points) + Sjis("点以上");
+std::string PointsOrMore(PIncrease deltaP) {
+  return AmountText(deltaP.WholePoints()) + Sjis("点以上");
 }
 
 const TableUnitForms& FormsOf(TableUnit unit) {
@@ -73,7 +71,7 @@ std::string RatioDeltaCell(double after, double current) {
   return RatioText(difference) + Sjis(difference >= 0 ? forms.up : forms.down);
 }
 
-std::string DeltaPCell(double deltaP) {
+std::string DeltaPCell(PIncrease deltaP) {
   return DeltaPText(deltaP) + Sjis(FormsOf(TableUnit::Score).up);
 }
 

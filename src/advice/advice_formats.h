@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/dc.h"
+#include "scoring/p_increase.h"
 
 namespace ktr {
 
@@ -30,11 +31,14 @@ std::string AmountText(std::int64_t value);
 std::string DecimalText(double value, int decimals);
 inline std::string RatioText(double value) { return DecimalText(value, 3); }  // indicators
 inline std::string ScoreText(std::int64_t value) { return AmountText(value); }
-// deltaP in sentences and tables: one decimal (1.96 → " 2.0").
-inline std::string DeltaPText(double deltaP) { return DecimalText(deltaP, 1); }
+// deltaP in sentences and tables: one decimal, a half rounded up (1.96 →
+// " 2.0", 4.05 → " 4.1").
+inline std::string DeltaPText(PIncrease deltaP) {
+  return DecimalText(static_cast<double>(deltaP.RoundedTenths()) / 10, 1);
+}
 // The lead sentence's form: the integer part of deltaP, truncated toward
 // zero, and "点以上" (1.96 → " 1点以上").
-std::string PointsOrMore(double deltaP);
+std::string PointsOrMore(PIncrease deltaP);
 
 // Units of the table cells and the arrow a difference's sign chooses.
 enum class TableUnit { Amount, Ratio, Score, Staff };
@@ -64,7 +68,7 @@ std::string StaffCell(std::int64_t value);
 std::string DeltaCell(std::int64_t after, std::int64_t current, TableUnit unit);
 std::string RatioDeltaCell(double after, double current);
 // The P row: deltaP with one decimal and the upward score form.
-std::string DeltaPCell(double deltaP);
+std::string DeltaPCell(PIncrease deltaP);
 
 // Whether cp932 holds needle as whole characters: a trail byte followed by
 // the next lead byte never counts as a match.

@@ -146,7 +146,7 @@ void PutLeadSentence(Dc& dc, PageState& state, std::string_view before, std::str
 }
 
 void PutScoreAndPSentence(Dc& dc, PageState& state, std::string_view lead, std::int32_t after,
-                          std::int32_t now, std::string_view pSeparator, double deltaP) {
+                          std::int32_t now, std::string_view pSeparator, PIncrease deltaP) {
   NewAdviceLine(state);
   PutAdviceText(dc, state, lead);
   PutEmphasis(dc, state, ScoreText(after), kAfterColour);
@@ -158,7 +158,7 @@ void PutScoreAndPSentence(Dc& dc, PageState& state, std::string_view lead, std::
 }
 
 void PutYAndPSentence(Dc& dc, PageState& state, std::int32_t whatIfY, std::int32_t y,
-                      double deltaP) {
+                      PIncrease deltaP) {
   PutScoreAndPSentence(dc, state, Sjis("経営状況評点Ｙは"), whatIfY, y,
                        Sjis("点 )。  総合評点Ｐは"), deltaP);
 }

@@ -62,12 +62,12 @@ void PutLeadSentence(Dc& dc, PageState& state, std::string_view before, std::str
 // On a new line: lead (e.g. "社会性評点Ｗは"), after (red) "点になります（現在は" now
 // (blue) + pSeparator (ending in "総合評点Ｐは"), deltaP (red) "点増えます！". All CP932.
 void PutScoreAndPSentence(Dc& dc, PageState& state, std::string_view lead, std::int32_t after,
-                          std::int32_t now, std::string_view pSeparator, double deltaP);
+                          std::int32_t now, std::string_view pSeparator, PIncrease deltaP);
 
 // "経営状況評点Ｙは" whatIfY "点になります（現在は" y "点 )。  総合評点Ｐは" deltaP
 // "点増えます！", on a new line.
 void PutYAndPSentence(Dc& dc, PageState& state, std::int32_t whatIfY, std::int32_t y,
-                      double deltaP);
+                      PIncrease deltaP);
 
 enum class SentenceStart { NewLine, SameLine };
 

@@ -88,9 +88,10 @@ void PutCollectionEffects(Dc& dc, PageState& state, const ReceivablesAdvice& r, 
 }
 
 void PutFullCollectionBlock(Dc& dc, PageState& state, const ReceivablesAdvice& r) {
-  const double deltaP = r.full.deltaP;
+  const PIncrease deltaP = r.full.deltaP;
   // Less than a point is shown with its decimal rather than as "0点以上".
-  const std::string points = deltaP < 1 ? DeltaPText(deltaP) + Sjis("点") : PointsOrMore(deltaP);
+  const std::string points =
+      deltaP < PIncrease::Points(1) ? DeltaPText(deltaP) + Sjis("点") : PointsOrMore(deltaP);
   PutLeadSentence(dc, state, Sjis("売掛債権を全て回収すると、総合評点Ｐは"), points,
                   Sjis("あがる"));
   NewAdviceLine(state);

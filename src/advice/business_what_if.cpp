@@ -179,7 +179,7 @@ EquityAdvice SimulateEquity(const ScoreInputs& in, const ScoreSheet& sheet) {
       Changed(c.whatIf, kDebtTurnoverPeriod) = CalcDebtTurnoverPeriod(
           *sheet.rules, in.currentLiabilities - c.repaid, in.fixedLiabilities, in.sales);
       FinishYWhatIf(c.whatIf, sheet);
-      c.shown = c.whatIf.deltaP > std::trunc(b.deltaP);
+      c.shown = c.whatIf.deltaP > PIncrease::Points(b.deltaP.WholePoints());
     }
   }
   const bool sheetOneShown = r.target.shown || r.percent.shown;

@@ -16,15 +16,15 @@ namespace ktr {
 enum class AdviceClosing { Notes, Appropriate, Lowest };
 
 // A block is shown only when P rises by more than this.
-inline constexpr double kShowDeltaP = 0.1;
+inline constexpr PIncrease kShowDeltaP{10};
 
-inline constexpr WhatIfSearch kOperatingProfitSearch{0.5, 0.1, 1.0};
-inline constexpr WhatIfSearch kPartialCollectionSearch{10, 2, 1.0};
-inline constexpr WhatIfSearch kInterestSearch{0.3, 0.1, 1.0};
-inline constexpr WhatIfSearch kEquityTargetSearch{20, 2, 2.0};
-inline constexpr WhatIfSearch kEquityPercentSearch{10, 2, 1.0};
+inline constexpr WhatIfSearch kOperatingProfitSearch{0.5, 0.1, PIncrease::Points(1)};
+inline constexpr WhatIfSearch kPartialCollectionSearch{10, 2, PIncrease::Points(1)};
+inline constexpr WhatIfSearch kInterestSearch{0.3, 0.1, PIncrease::Points(1)};
+inline constexpr WhatIfSearch kEquityTargetSearch{20, 2, PIncrease::Points(2)};
+inline constexpr WhatIfSearch kEquityPercentSearch{10, 2, PIncrease::Points(1)};
 // Partial collection is only looked for when full collection gives this much.
-inline constexpr double kPartialCollectionFrom = 2.0;
+inline constexpr PIncrease kPartialCollectionFrom = PIncrease::Points(2);
 
 // 3-1: operating (and with it ordinary) profit raised by p % of sales.
 // whatIfAmount is the increase, whatIfValue the new operating profit.

@@ -15,7 +15,7 @@ void Put(Dc& dc, PageState& state, const char* utf8) { PutAdviceText(dc, state, 
 }  // namespace
 
 void PutWAndPSentence(Dc& dc, PageState& state, std::int32_t wAfter, std::int32_t wNow,
-                      double deltaP) {
+                      PIncrease deltaP) {
   PutScoreAndPSentence(dc, state, Sjis("社会性評点Ｗは"), wAfter, wNow,
                        Sjis("点 )。　　総合評点Ｐは"), deltaP);
 }

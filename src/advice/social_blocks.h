@@ -8,12 +8,13 @@
 #include "advice/social_proposals.h"
 #include "platform/dc.h"
 #include "report/page_state.h"
+#include "scoring/p_increase.h"
 
 namespace ktr {
 
 // "社会性評点Ｗは" W' "点になります（現在は" W "点 )。　　総合評点Ｐは" deltaP "点増えます！"
 void PutWAndPSentence(Dc& dc, PageState& state, std::int32_t wAfter, std::int32_t wNow,
-                      double deltaP);
+                      PIncrease deltaP);
 
 // 社会性評点Ｗ with the difference and deltaUnitUtf8.
 ComparisonRow WRow(std::int32_t wAfter, std::int32_t wNow, const char* deltaUnitUtf8);

@@ -93,8 +93,8 @@ std::vector<SocialItemProposal> ProposeSocialItems(const ScoreInputs& in, const 
         CalcW5(rules, changed, s.totals.twoYearAverage, in.accountantCount, in.bookkeeperCount)
             .score;
     const std::int32_t w = CalcW(rules, parts);
-    const double deltaP = DeltaP(rules, {.w = std::int64_t{w} - s.wTwoYear});
-    if (deltaP <= 0) continue;
+    const PIncrease deltaP = DeltaP(rules, {.w = std::int64_t{w} - s.wTwoYear});
+    if (deltaP <= PIncrease{}) continue;
     proposals.push_back({i, GroupScore(entry.group, in.social, in, s),
                          GroupScore(entry.group, changed, in, s), s.wTwoYear, w, deltaP});
   }
@@ -125,7 +125,7 @@ std::vector<AccountantProposal> ProposeAccountants(const ScoreInputs& in, const 
     p.wNow = s.wTwoYear;
     p.wAfter = CalcW(*s.rules, WParts(s, w5));
     p.deltaP = DeltaP(*s.rules, {.w = std::int64_t{p.wAfter} - p.wNow});
-    if (p.deltaP <= 0) continue;
+    if (p.deltaP <= PIncrease{}) continue;
     p.pointsNow = AccountantPoints(in, s, in.accountantCount, in.bookkeeperCount);
     p.pointsAfter = AccountantPoints(in, s, accountants, bookkeepers);
     proposals.push_back(p);

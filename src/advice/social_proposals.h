@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "scoring/p_increase.h"
 #include "scoring/score_inputs.h"
 #include "scoring/score_sheet.h"
 
@@ -64,7 +65,7 @@ struct SocialItemProposal {
   std::int32_t groupAfter = 0;
   std::int32_t wNow = 0;
   std::int32_t wAfter = 0;
-  double deltaP = 0;
+  PIncrease deltaP;
 };
 
 // Whether the page looks at item (into kProposableItems) at all: it must
@@ -99,7 +100,7 @@ struct AccountantProposal {
   std::int32_t pointsAfter = 0;
   std::int32_t wNow = 0;
   std::int32_t wAfter = 0;
-  double deltaP = 0;
+  PIncrease deltaP;
 };
 
 // The accountant value still missing for the next level; 0 when none is.

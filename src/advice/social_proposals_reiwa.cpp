@@ -113,7 +113,7 @@ class Proposer {
     p.wNow = s_.wTwoYear;
     p.wAfter = CalcW(rules(), after);
     p.deltaP = DeltaP(rules(), {.w = std::int64_t{p.wAfter} - p.wNow});
-    if (p.deltaP > 0) proposals_.push_back(std::move(p));
+    if (p.deltaP > PIncrease{}) proposals_.push_back(std::move(p));
   }
 
   void TryTaking(const TakenItem& item, const SocialFigures& changed) {

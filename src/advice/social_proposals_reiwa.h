@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "scoring/p_increase.h"
 #include "scoring/score_inputs.h"
 #include "scoring/score_sheet.h"
 
@@ -43,7 +44,7 @@ struct ReiwaSocialProposal {
   std::int32_t partAfter = 0;
   std::int32_t wNow = 0;
   std::int32_t wAfter = 0;
-  double deltaP = 0;
+  PIncrease deltaP;
 };
 
 // UTF-8 name of a part's points, as the sentences and tables give it.

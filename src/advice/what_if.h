@@ -9,6 +9,7 @@
 
 #include "advice/advice_formats.h"
 #include "scoring/indicators.h"
+#include "scoring/p_increase.h"
 #include "scoring/score_sheet.h"
 
 namespace ktr {
@@ -19,7 +20,7 @@ namespace ktr {
 struct WhatIf {
   std::array<double, kIndicatorCount> whatIfIndicators{};
   std::int32_t whatIfY = 0;
-  double deltaP = 0;
+  PIncrease deltaP;
   // Amounts in thousand yen, 64 bits wide: a percentage of a large amount
   // added to it need not fit 32 bits.
   std::int64_t whatIfAmount = 0;  // added, removed or collected
@@ -37,11 +38,10 @@ struct PartialScoreIncrease {
   std::int64_t w = 0;
 };
 // The ceilings below which an advice is attempted are the rules' too.
-constexpr double DeltaP(const Rules& rules, const PartialScoreIncrease& d) {
+constexpr PIncrease DeltaP(const Rules& rules, const PartialScoreIncrease& d) {
   const PWeights& k = rules.p;
-  return static_cast<double>(d.x1) * PWeight(k.x1) + static_cast<double>(d.x2) * PWeight(k.x2) +
-         static_cast<double>(d.y) * PWeight(k.y) + static_cast<double>(d.z) * PWeight(k.z) +
-         static_cast<double>(d.w) * PWeight(k.w);
+  return WeightedIncrease(k.x1, d.x1) + WeightedIncrease(k.x2, d.x2) + WeightedIncrease(k.y, d.y) +
+         WeightedIncrease(k.z, d.z) + WeightedIncrease(k.w, d.w);
 }
 
 // trunc(base × percent / 100 + 0.5), the money a percentage of an amount
@@ -59,7 +59,7 @@ void FinishYWhatIf(WhatIf& w, const ScoreSheet& sheet);
 struct WhatIfSearch {
   double startPercent;
   double stepPercent;
-  double targetDeltaP;
+  PIncrease targetDeltaP;
 };
 
 // At most 99 increments are accepted: a target first reached on the 100th

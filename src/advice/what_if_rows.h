@@ -49,7 +49,7 @@ inline ComparisonRow RatioRowWith(const std::string& name, double after, double 
 inline ComparisonRow YRow(std::int32_t after, std::int32_t current) {
   return ScoreRow(Sjis("経営状況評点Ｙ"), after, current);
 }
-inline ComparisonRow PRow(double deltaP) {
+inline ComparisonRow PRow(PIncrease deltaP) {
   return {Sjis("総合評点Ｐ"), "", "", DeltaPCell(deltaP)};
 }
 

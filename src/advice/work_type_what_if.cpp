@@ -32,7 +32,7 @@ CompletedWorkAdvice SimulateScaleIncrease(const ScoreInputs& in, const ScoreShee
   r.attempted = ws.X1(c.years).score < sheet.rules->ceilings.x1;
   if (!r.attempted) return r;
   r.whatIf = SimulateCompletedWork(in, sheet, c.years, EquityOf(in, c), workType);
-  r.shown = r.whatIf.requiredAmount > 0 && r.whatIf.deltaP > 0;
+  r.shown = r.whatIf.requiredAmount > 0 && r.whatIf.deltaP > PIncrease{};
   return r;
 }
 
@@ -72,7 +72,7 @@ EquityScaleAdvice SimulateEquityScale(const ScoreInputs& in, const ScoreSheet& s
   r.whatIf = EquityIncreaseWhatIf(in, sheet, r.increase);
   r.whatIf.deltaP = DeltaP(rules, {.x2 = std::int64_t{r.newX2} - r.currentX2,
                                    .y = std::int64_t{r.whatIf.whatIfY} - sheet.y});
-  r.shown = r.increase > 0 && r.whatIf.deltaP > 0;
+  r.shown = r.increase > 0 && r.whatIf.deltaP > PIncrease{};
   return r;
 }
 

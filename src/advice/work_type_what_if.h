@@ -64,7 +64,7 @@ struct StaffProposal {
   std::int32_t currentCount = 0;
   std::int32_t newCount = 0;
   std::int32_t newZ = 0;
-  double deltaP = 0;
+  PIncrease deltaP;
 };
 
 struct StaffAdvice {

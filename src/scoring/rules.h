@@ -22,9 +22,6 @@ struct PWeights {
   std::int32_t x1, x2, y, z, w;
 };
 
-// A weight of P as a factor: 25 → 0.25 (the same double as the literal).
-constexpr double PWeight(std::int32_t hundredths) { return hundredths / 100.0; }
-
 // Y = round(scale × round(Σ coefficient × x + constant, 2 decimals) + offset),
 // within [floor, ceiling].
 struct YFormula {

@@ -52,19 +52,19 @@ CompletedWorkWhatIf SimulateCompletedWork(const ScoreInputs& in, const ScoreShee
                                                          previousFlow.operatingCashFlow);
   x[kRetainedEarnings] = CalcRetainedEarningsIndicator(rules, in.retainedEarnings + d);
   r.newY = CalcY(rules, r.indicators);
-  r.yTerm = PWeight(rules.p.y) * (r.newY - sheet.y);
+  r.yTerm = WeightedIncrease(rules.p.y, std::int64_t{r.newY} - sheet.y);
 
   r.newX1 = CalcX1(rules, r.newAverage).score;
-  r.x1Term = PWeight(rules.p.x1) * (r.newX1 - r.currentX1);
+  r.x1Term = WeightedIncrease(rules.p.x1, std::int64_t{r.newX1} - r.currentX1);
 
   const std::int32_t x22 = CalcX22(rules, in.operatingProfitBase + d, in.operatingProfitPrior1,
                                    in.depreciationBase, in.depreciationPrior1);
   r.newX2 = CalcX2(rules, CalcX21(rules, equity).score, x22);
-  r.x2Term = PWeight(rules.p.x2) * (r.newX2 - sheet.X2(ws.bestCombination));
+  r.x2Term = WeightedIncrease(rules.p.x2, std::int64_t{r.newX2} - sheet.X2(ws.bestCombination));
 
   r.newW5 = CalcW5(rules, in.social, r.newTotalAverage, in.accountantCount, in.bookkeeperCount);
   r.newW = CalcW(rules, WParts(sheet, r.newW5));
-  r.wTerm = PWeight(rules.p.w) * (r.newW - sheet.W(form));
+  r.wTerm = WeightedIncrease(rules.p.w, std::int64_t{r.newW} - sheet.W(form));
 
   r.deltaP = r.x1Term + r.x2Term + r.yTerm + r.wTerm;
   return r;

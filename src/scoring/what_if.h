@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "scoring/p_increase.h"
 #include "scoring/score_sheet.h"
 
 namespace ktr {
@@ -26,11 +27,11 @@ struct CompletedWorkWhatIf {
   TableScore newW5;
   std::int32_t newW = 0;
   // Each score's increase times its weight in P.
-  double x1Term = 0;
-  double x2Term = 0;
-  double yTerm = 0;
-  double wTerm = 0;
-  double deltaP = 0;  // the sum of the four terms; Z does not change
+  PIncrease x1Term;
+  PIncrease x2Term;
+  PIncrease yTerm;
+  PIncrease wTerm;
+  PIncrease deltaP;  // the sum of the four terms; Z does not change
 };
 
 // form: the averaging years of the work type's best combination; equity: the

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "advice/what_if.h"
 #include "advice_test_support.h"
 
 namespace ktr {
@@ -11,22 +12,51 @@ namespace {
 
 using advice_test::S;
 
-TEST(AdviceFormatsTest, DeltaPIsTruncatedInTheLeadAndRoundedElsewhere) {
+TEST(AdviceFormatsTest, DeltaPIsTruncatedInTheLeadAndRoundedHalfUpElsewhere) {
   struct Case {
-    double deltaP;
+    std::int64_t hundredths;
     const char* lead;
     const char* oneDecimal;
   } cases[] = {
-      {1.96, " 1点以上", " 2.0"},
-      {22.5, "22点以上", "22.5"},
-      {0.6, " 0点以上", " 0.6"},
-      {12.0, "12点以上", "12.0"},
+      {196, " 1点以上", " 2.0"},
+      {2250, "22点以上", "22.5"},
+      {60, " 0点以上", " 0.6"},
+      {1200, "12点以上", "12.0"},
+      // x.x5 sums of the weights: every half goes up.
+      {5, " 0点以上", " 0.1"},
+      {15, " 0点以上", " 0.2"},
+      {405, " 4点以上", " 4.1"},
+      {685, " 6点以上", " 6.9"},
+      {1455, "14点以上", "14.6"},
+      {2245, "22点以上", "22.5"},
+      {404, " 4点以上", " 4.0"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(PointsOrMore(c.deltaP), S(c.lead)) << c.deltaP;
-    EXPECT_EQ(DeltaPText(c.deltaP), c.oneDecimal) << c.deltaP;
+    const PIncrease deltaP{c.hundredths};
+    EXPECT_EQ(PointsOrMore(deltaP), S(c.lead)) << c.hundredths;
+    EXPECT_EQ(DeltaPText(deltaP), c.oneDecimal) << c.hundredths;
   }
-  EXPECT_EQ(DeltaPCell(1.96), S(" 2.0点　　↑"));
+  EXPECT_EQ(DeltaPCell(PIncrease{196}), S(" 2.0点　　↑"));
+  EXPECT_EQ(DeltaPCell(PIncrease{685}), S(" 6.9点　　↑"));
+}
+
+TEST(AdviceFormatsTest, WeightedSumsOfPartialScoresAreExact) {
+  // Increases of X2 and W (weight 0.15) and Y (0.20) that a double sums to
+  // just below the half.
+  struct Case {
+    std::int32_t x2, y, w;
+    const char* oneDecimal;
+  } cases[] = {
+      {27, 0, 0, " 4.1"},   // 4.05
+      {0, 0, 39, " 5.9"},   // 5.85
+      {19, 0, 27, " 6.9"},  // 2.85 + 4.05 = 6.90
+      {0, 1, 45, " 7.0"},   // 0.20 + 6.75 = 6.95
+      {97, 0, 0, "14.6"},   // 14.55
+  };
+  for (const Case& c : cases) {
+    const PIncrease d = DeltaP(Rules2008(), {.x2 = c.x2, .y = c.y, .w = c.w});
+    EXPECT_EQ(DeltaPText(d), c.oneDecimal) << c.x2 << " " << c.y << " " << c.w;
+  }
 }
 
 TEST(AdviceFormatsTest, FiguresAreGroupedAndFillWholeCells) {

@@ -83,7 +83,8 @@ TEST_F(AdviceTextTest, NewLineIndentsByOneCellAndAFullLineIsNotSkippedTwice) {
 }
 
 TEST_F(AdviceTextTest, LeadSentenceHasADotABlueSentenceAndARedPlainScore) {
-  PutLeadSentence(dc, state, S("売上を増やすと、総合評点Ｐは"), PointsOrMore(1.96), S("あがる"));
+  PutLeadSentence(dc, state, S("売上を増やすと、総合評点Ｐは"), PointsOrMore(PIncrease{196}),
+                  S("あがる"));
   ASSERT_EQ(Items(dc, Drawn::Kind::Ellipse).size(), 1u);
   EXPECT_EQ(Items(dc, Drawn::Kind::Ellipse)[0].brush.colour, kYellow);
   EXPECT_TRUE(Items(dc, Drawn::Kind::Polyline).empty());  // the score is not underlined
@@ -92,7 +93,7 @@ TEST_F(AdviceTextTest, LeadSentenceHasADotABlueSentenceAndARedPlainScore) {
 }
 
 TEST_F(AdviceTextTest, StandardSentencesPutTheirFiguresInTheirColours) {
-  PutYAndPSentence(dc, state, 812, 800, 2.4);
+  PutYAndPSentence(dc, state, 812, 800, PIncrease{240});
   PutEquityRatioSentence(dc, state, 40.5, 38.25);
   PutEquityRatioSentence(dc, state, 41.5, 38.25, SentenceStart::SameLine);
   PutFixedAssetRatioSentence(dc, state, 120.0, 101.205);

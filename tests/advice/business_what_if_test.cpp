@@ -27,7 +27,7 @@ TEST(ProfitabilityWhatIf, RaisesOperatingAndOrdinaryProfitByAPercentOfSales) {
   EXPECT_EQ(r.raise.whatIf.whatIfValue, 37'000);
   EXPECT_EQ(r.newOrdinaryProfit, 27'000);
   EXPECT_EQ(r.raise.whatIf.whatIfY, sheet.y + 5);
-  EXPECT_DOUBLE_EQ(r.raise.whatIf.deltaP, 1.0);
+  EXPECT_EQ(r.raise.whatIf.deltaP, PIncrease::Points(1));
   // Only x4 and x7 move.
   for (int i : {0, 1, 2, 4, 5, 7}) {
     EXPECT_EQ(r.raise.whatIf.whatIfIndicators[i], sheet.indicators[i]) << i;
@@ -84,7 +84,7 @@ TEST(ReceivablesWhatIf, FullCollectionThenThePartOfItThatSuffices) {
   EXPECT_EQ(r.partial.percent, 26);
   EXPECT_EQ(r.partial.whatIf.whatIfAmount, 52'000);
   EXPECT_EQ(r.partial.whatIf.whatIfValue, 148'000);
-  EXPECT_GE(r.partial.whatIf.deltaP, 1.0);
+  EXPECT_GE(r.partial.whatIf.deltaP, PIncrease::Points(1));
   EXPECT_EQ(r.closing, AdviceClosing::Notes);
 }
 
@@ -98,8 +98,8 @@ TEST(ReceivablesWhatIf, PartialCollectionOnlyAfterAFullCollectionWorthTwoPoints)
     DeriveFlows(in);
     const ReceivablesAdvice r = SimulateReceivables(in, Scores(in));
     EXPECT_EQ(r.attempted, work > 0);
-    EXPECT_EQ(r.fullShown, r.attempted && r.full.deltaP > 0.1);
-    EXPECT_EQ(r.partialAttempted, r.attempted && r.full.deltaP >= 2.0);
+    EXPECT_EQ(r.fullShown, r.attempted && r.full.deltaP > PIncrease{10});
+    EXPECT_EQ(r.partialAttempted, r.attempted && r.full.deltaP >= PIncrease::Points(2));
     if (r.partialShown) {
       EXPECT_LT(r.partial.whatIf.whatIfAmount, r.receivables);
       EXPECT_EQ(r.partial.whatIf.whatIfValue, r.receivables - r.partial.whatIf.whatIfAmount);
@@ -197,7 +197,7 @@ TEST(EquityWhatIf, TargetAndPercentFormsThenDebtRepayment) {
   EXPECT_EQ(r.target.search.whatIf.whatIfAmount, 64'000);
   EXPECT_EQ(r.target.search.whatIf.whatIfValue, 264'000);
   EXPECT_EQ(r.target.newTotalCapital, 864'000);
-  EXPECT_GE(r.target.search.whatIf.deltaP, 2.0);
+  EXPECT_GE(r.target.search.whatIf.deltaP, PIncrease::Points(2));
   // B: from 10 % to one point.
   EXPECT_TRUE(r.percent.shown);
   EXPECT_EQ(r.percent.search.percent, 12);
@@ -210,7 +210,7 @@ TEST(EquityWhatIf, TargetAndPercentFormsThenDebtRepayment) {
   EXPECT_EQ(c.whatIf.whatIfValue, 576'000);
   EXPECT_DOUBLE_EQ(c.whatIf.whatIfIndicators[kDebtTurnoverPeriod], 6.912);
   EXPECT_TRUE(c.shown);
-  EXPECT_GT(c.whatIf.deltaP, std::trunc(r.percent.search.whatIf.deltaP));
+  EXPECT_GT(c.whatIf.deltaP, PIncrease::Points(r.percent.search.whatIf.deltaP.WholePoints()));
   EXPECT_EQ(r.sheetCount, 2);
   EXPECT_EQ(r.closing, AdviceClosing::Notes);
 }

@@ -22,7 +22,7 @@ constexpr int kCell = 240;  // size 120 on the recording device
 std::vector<ComparisonRow> Rows(std::vector<const char*> names) {
   std::vector<ComparisonRow> rows;
   for (const char* n : names) rows.push_back({S(n), AmountCell(6000), AmountCell(5000), "x"});
-  rows.back() = {S("総合評点Ｐ"), "", "", DeltaPCell(1.96)};
+  rows.back() = {S("総合評点Ｐ"), "", "", DeltaPCell(PIncrease{196})};
   return rows;
 }
 
@@ -123,7 +123,7 @@ TEST(ComparisonTableTest, TooWideACellIsSetSmallerNotPastItsColumn) {
   RecordingDc dc;
   const std::vector<ComparisonRow> rows{
       {S("営業利益"), AmountCell(6000), AmountCell(5000), S("-1,234,567千円↓　")},
-      {S("総合評点Ｐ"), "", "", DeltaPCell(1.0)}};
+      {S("総合評点Ｐ"), "", "", DeltaPCell(PIncrease::Points(1))}};
   const int width = PutComparisonTable(dc, kX, kY, kRow, rows, 120);
   const Drawn* delta = dc.FindText(S("-1,234,567千円↓　"));
   ASSERT_NE(delta, nullptr);

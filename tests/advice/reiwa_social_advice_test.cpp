@@ -108,7 +108,7 @@ TEST_F(ReiwaSocialAdviceTest, EveryStepOfACompanyWithNothing) {
       EXPECT_EQ(proposals[i].subject, steps[i].subject);
       EXPECT_EQ(proposals[i].wNow, 0);
       EXPECT_EQ(proposals[i].wAfter, steps[i].wAfter);
-      EXPECT_DOUBLE_EQ(proposals[i].deltaP, steps[i].wAfter * 0.15);
+      EXPECT_EQ(proposals[i].deltaP.hundredths, steps[i].wAfter * 15);
     }
   }
 }
@@ -327,7 +327,7 @@ TEST_F(ReiwaSocialAdviceTest, BlockSaysWhatChangesAndItsWAndP) {
                     "47点になります（現在は46点 )。"));
   // 84 × 8.75 = 735: P rises by 9 × 0.15.
   EXPECT_TRUE(Shows(dc, ("社会性評点Ｗは735点になります（現在は726点 )。　　総合評点Ｐは" +
-                         Cp932ToUtf8Lossy(DeltaPText(9 * 0.15)) + "点増えます！")
+                         Cp932ToUtf8Lossy(DeltaPText(PIncrease{9 * 15})) + "点増えます！")
                             .c_str()));
   EXPECT_TRUE(
       Shows(dc, "もし建設機械の保有台数が4台になれば（1台増加 )、建設機械の保有状況の点数は8点"));

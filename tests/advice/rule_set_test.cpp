@@ -23,9 +23,8 @@ Rules OtherWeights() {
   return r;
 }
 
-double Weighted(std::int32_t hundredths, std::int64_t delta) {
-  return static_cast<double>(delta) * hundredths / 100.0;
-}
+// A weighted increase in hundredths of a point, as P's weights are given.
+std::int64_t Weighted(std::int32_t hundredths, std::int64_t delta) { return delta * hundredths; }
 
 struct Company {
   Rules rules = OtherWeights();
@@ -63,35 +62,35 @@ TEST(RuleSet, EveryWhatIfWeighsByTheRules) {
   ASSERT_TRUE(scale.attempted);
   const CompletedWorkWhatIf& s = scale.whatIf;
   const AveragingYears years = kCombinations[static_cast<std::size_t>(scale.combination)].years;
-  EXPECT_DOUBLE_EQ(s.deltaP, Weighted(k.x1, s.newX1 - s.currentX1) +
-                                 Weighted(k.x2, s.newX2 - c.sheet.X2(scale.combination)) +
-                                 Weighted(k.y, s.newY - c.sheet.y) +
-                                 Weighted(k.w, s.newW - c.sheet.W(years)));
+  EXPECT_EQ(s.deltaP.hundredths, Weighted(k.x1, s.newX1 - s.currentX1) +
+                                     Weighted(k.x2, s.newX2 - c.sheet.X2(scale.combination)) +
+                                     Weighted(k.y, s.newY - c.sheet.y) +
+                                     Weighted(k.w, s.newW - c.sheet.W(years)));
 
   const EquityScaleAdvice equity = SimulateEquityScale(c.in, c.sheet, 0);
   ASSERT_TRUE(equity.attempted);
-  EXPECT_DOUBLE_EQ(equity.whatIf.deltaP, Weighted(k.x2, equity.newX2 - equity.currentX2) +
-                                             Weighted(k.y, equity.whatIf.whatIfY - c.sheet.y));
+  EXPECT_EQ(equity.whatIf.deltaP.hundredths, Weighted(k.x2, equity.newX2 - equity.currentX2) +
+                                                 Weighted(k.y, equity.whatIf.whatIfY - c.sheet.y));
 
   const StaffAdvice staff = SimulateStaff(c.in, c.sheet, 0);
   ASSERT_EQ(staff.outcome, StaffAdvice::Outcome::Proposals);
   for (const StaffProposal& p : staff.proposals) {
-    EXPECT_DOUBLE_EQ(p.deltaP, Weighted(k.z, p.newZ - staff.z.score));
+    EXPECT_EQ(p.deltaP.hundredths, Weighted(k.z, p.newZ - staff.z.score));
   }
 
   const auto social = ProposeSocialItems(c.in, c.sheet);
   ASSERT_FALSE(social.empty());
   for (const SocialItemProposal& p : social) {
-    EXPECT_DOUBLE_EQ(p.deltaP, Weighted(k.w, p.wAfter - p.wNow));
+    EXPECT_EQ(p.deltaP.hundredths, Weighted(k.w, p.wAfter - p.wNow));
   }
   for (const AccountantProposal& p : ProposeAccountants(c.in, c.sheet)) {
-    EXPECT_DOUBLE_EQ(p.deltaP, Weighted(k.w, p.wAfter - p.wNow));
+    EXPECT_EQ(p.deltaP.hundredths, Weighted(k.w, p.wAfter - p.wNow));
   }
 
   const ProfitabilityAdvice profit = SimulateProfitability(c.in, c.sheet);
   ASSERT_TRUE(profit.attempted);
-  EXPECT_DOUBLE_EQ(profit.raise.whatIf.deltaP,
-                   Weighted(k.y, profit.raise.whatIf.whatIfY - c.sheet.y));
+  EXPECT_EQ(profit.raise.whatIf.deltaP.hundredths,
+            Weighted(k.y, profit.raise.whatIf.whatIfY - c.sheet.y));
 }
 
 TEST(RuleSet, TheTablesPrintTheRulesFormula) {

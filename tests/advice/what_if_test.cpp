@@ -18,15 +18,17 @@ TEST(WhatIfSearch, AcceptsAtMostNinetyNineIncrements) {
     bool found;
   };
   const Case cases[] = {
-      {{10, 2, 1.0}, 0, true},       {{10, 2, 1.0}, 1, true},    {{10, 2, 1.0}, 99, true},
-      {{10, 2, 1.0}, 100, false},    {{10, 2, 1.0}, 150, false}, {{0.5, 0.1, 1.0}, 99, true},
-      {{0.5, 0.1, 1.0}, 100, false},
+      {{10, 2, PIncrease::Points(1)}, 0, true},       {{10, 2, PIncrease::Points(1)}, 1, true},
+      {{10, 2, PIncrease::Points(1)}, 99, true},      {{10, 2, PIncrease::Points(1)}, 100, false},
+      {{10, 2, PIncrease::Points(1)}, 150, false},    {{0.5, 0.1, PIncrease::Points(1)}, 99, true},
+      {{0.5, 0.1, PIncrease::Points(1)}, 100, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reachedAt);
     int evaluated = 0;
     const SearchResult r = RunWhatIfSearch(c.search, [&](double, WhatIf& w) {
-      w.deltaP = evaluated++ >= c.reachedAt ? c.search.targetDeltaP : c.search.targetDeltaP - 0.01;
+      w.deltaP = evaluated++ >= c.reachedAt ? c.search.targetDeltaP
+                                            : c.search.targetDeltaP + PIncrease{-1};
       return true;
     });
     EXPECT_EQ(r.found, c.found);
@@ -41,7 +43,7 @@ TEST(WhatIfSearch, AcceptsAtMostNinetyNineIncrements) {
 
 TEST(WhatIfSearch, PercentagesAreAccumulatedByRepeatedAddition) {
   std::vector<double> seen;
-  RunWhatIfSearch(WhatIfSearch{0.5, 0.1, 1.0}, [&](double p, WhatIf&) {
+  RunWhatIfSearch(WhatIfSearch{0.5, 0.1, PIncrease::Points(1)}, [&](double p, WhatIf&) {
     seen.push_back(p);
     return seen.size() < 4;
   });
@@ -55,11 +57,13 @@ TEST(WhatIfSearch, PercentagesAreAccumulatedByRepeatedAddition) {
 
 TEST(WhatIfSearch, AnEvaluationThatRunsOutEndsWithoutResult) {
   int evaluated = 0;
-  const SearchResult r = RunWhatIfSearch(WhatIfSearch{10, 2, 1.0}, [&](double p, WhatIf& w) {
-    ++evaluated;
-    w.deltaP = p >= 14 ? 5 : 0;  // would succeed, but the amount has run out at 14 %
-    return p < 14;
-  });
+  const SearchResult r =
+      RunWhatIfSearch(WhatIfSearch{10, 2, PIncrease::Points(1)}, [&](double p, WhatIf& w) {
+        ++evaluated;
+        w.deltaP = PIncrease::Points(
+            p >= 14 ? 5 : 0);  // would succeed, but the amount has run out at 14 %
+        return p < 14;
+      });
   EXPECT_FALSE(r.found);
   EXPECT_EQ(evaluated, 3);
 }
@@ -67,14 +71,22 @@ TEST(WhatIfSearch, AnEvaluationThatRunsOutEndsWithoutResult) {
 TEST(WhatIfRules, DeltaPWeighsEachPartialScoreLikeP) {
   struct Case {
     PartialScoreIncrease d;
-    double deltaP;
+    std::int64_t hundredths;
   };
   const Case cases[] = {
-      {{.y = 5}, 1.0},   {{.x1 = 4}, 1.0}, {{.x2 = 20}, 3.0},
-      {{.z = -8}, -2.0}, {{.w = 10}, 1.5}, {{.x1 = 4, .x2 = 20, .y = 5, .w = -10}, 3.5},
-      {{}, 0.0},
+      {{.y = 5}, 100},
+      {{.x1 = 4}, 100},
+      {{.x2 = 20}, 300},
+      {{.z = -8}, -200},
+      {{.w = 10}, 150},
+      {{.x1 = 4, .x2 = 20, .y = 5, .w = -10}, 350},
+      {{}, 0},
+      // Sums a double would miss by a hair: 27 × 0.15 and 0.4 − 0.3.
+      {{.x2 = 27}, 405},
+      {{.y = 2, .w = -2}, 10},
+      {{.x1 = 1, .x2 = 1, .y = 1, .z = 1, .w = 1}, 100},
   };
-  for (const Case& c : cases) EXPECT_DOUBLE_EQ(DeltaP(Rules2008(), c.d), c.deltaP);
+  for (const Case& c : cases) EXPECT_EQ(DeltaP(Rules2008(), c.d).hundredths, c.hundredths);
 }
 
 TEST(WhatIfRules, PercentOfAnAmountRoundsHalfUpTowardZero) {
@@ -112,10 +124,10 @@ TEST(WhatIfRules, FinishingATrialComparesYWithTheSheet) {
   WhatIf w = StartWhatIf(sheet);
   EXPECT_EQ(w.whatIfIndicators, sheet.indicators);
   FinishYWhatIf(w, sheet);
-  EXPECT_EQ(w.deltaP, 0.0);
+  EXPECT_EQ(w.deltaP, PIncrease{});
   w.whatIfIndicators[kOrdinaryProfitToSales] = 5.1;
   FinishYWhatIf(w, sheet);
-  EXPECT_EQ(w.deltaP, (w.whatIfY - sheet.y) * 0.2);
+  EXPECT_EQ(w.deltaP.hundredths, (w.whatIfY - sheet.y) * 20);
   EXPECT_GT(w.whatIfY, sheet.y);
 }
 

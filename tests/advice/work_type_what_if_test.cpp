@@ -38,7 +38,7 @@ TEST(ScaleWhatIf, CompletedWorkFollowsTheBestCombinationsYears) {
     EXPECT_EQ(r.whatIf.requiredAmount, c.required);
     EXPECT_EQ(r.whatIf.newAverage, c.newAverage);
     EXPECT_TRUE(r.shown);
-    EXPECT_GT(r.whatIf.deltaP, 0);
+    EXPECT_GT(r.whatIf.deltaP, PIncrease{});
   }
 }
 
@@ -79,8 +79,8 @@ TEST(ScaleWhatIf, EquityAimsAtTheNextRowOfTheEquityTheCombinationScores) {
     }
     EXPECT_GT(r.newEquityScore, r.currentEquityScore.score);
     EXPECT_EQ(r.newTotalCapital, in.totalCapitalBase + r.increase);
-    EXPECT_DOUBLE_EQ(r.whatIf.deltaP,
-                     (r.newX2 - r.currentX2) * 0.15 + (r.whatIf.whatIfY - sheet.y) * 0.2);
+    EXPECT_EQ(r.whatIf.deltaP.hundredths,
+              (r.newX2 - r.currentX2) * 15 + (r.whatIf.whatIfY - sheet.y) * 20);
     EXPECT_TRUE(r.shown);
     EXPECT_EQ(ScaleAdviceSheetCount(sheet, 0), 2);
   }
@@ -129,7 +129,7 @@ TEST(StaffWhatIf, EachGradeClosesTheShortfallAlone) {
         663 + expected[g].extra * (Rules2008().staff.*kStaffGrades[g].weight);
     EXPECT_EQ(p.newZ, CalcZ(Rules2008(), value, r.primeAverage).score);
     EXPECT_GT(p.newZ, r.z.score);
-    EXPECT_DOUBLE_EQ(p.deltaP, (p.newZ - r.z.score) * 0.25);
+    EXPECT_EQ(p.deltaP.hundredths, (p.newZ - r.z.score) * 25);
   }
 }
 

@@ -72,11 +72,11 @@ TEST_F(CompletedWork, DeltaPSumsTheFourWeightedChanges) {
   const CompletedWorkWhatIf r = Simulate(0, 50'000, 40'000, 0, AveragingYears::Two);
   EXPECT_EQ(r.currentX1, sheet.workTypes[0].x1TwoYear.score);
   EXPECT_GT(r.newX1, r.currentX1);
-  EXPECT_DOUBLE_EQ(r.x1Term, 0.25 * (r.newX1 - r.currentX1));
-  EXPECT_DOUBLE_EQ(r.yTerm, 0.2 * (r.newY - sheet.y));
-  EXPECT_DOUBLE_EQ(r.x2Term, 0.15 * (r.newX2 - sheet.X2(sheet.workTypes[0].bestCombination)));
-  EXPECT_DOUBLE_EQ(r.wTerm, 0.15 * (r.newW - sheet.wTwoYear));
-  EXPECT_DOUBLE_EQ(r.deltaP, r.x1Term + r.x2Term + r.yTerm + r.wTerm);
+  EXPECT_EQ(r.x1Term.hundredths, 25 * (r.newX1 - r.currentX1));
+  EXPECT_EQ(r.yTerm.hundredths, 20 * (r.newY - sheet.y));
+  EXPECT_EQ(r.x2Term.hundredths, 15 * (r.newX2 - sheet.X2(sheet.workTypes[0].bestCombination)));
+  EXPECT_EQ(r.wTerm.hundredths, 15 * (r.newW - sheet.wTwoYear));
+  EXPECT_EQ(r.deltaP, r.x1Term + r.x2Term + r.yTerm + r.wTerm);
   // The extra profit reaches gross and ordinary profit, cash flow and retained earnings.
   EXPECT_EQ(r.indicators[2], CalcGrossProfitToCapital(Rules2008(), 150'300, 580'000));
   EXPECT_EQ(r.indicators[3], CalcOrdinaryProfitToSales(Rules2008(), 30'300, 1'010'000));
@@ -94,7 +94,7 @@ TEST_F(CompletedWork, WFallsWhenTheLargerCompanyNeedsMoreAccountants) {
   EXPECT_EQ(r.newTotalAverage, 100'000);
   EXPECT_EQ(r.newW5.score, 6);
   EXPECT_EQ(r.newW, sheet.wTwoYear - 40);
-  EXPECT_DOUBLE_EQ(r.wTerm, -6.0);
+  EXPECT_EQ(r.wTerm, PIncrease::Points(-6));
 }
 
 TEST_F(CompletedWork, ExtremeAmountsSaturate) {
