@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "advice/advice_formats.h"
-#include "advice/advice_frame.h"
 #include "advice/advice_pages.h"
 #include "advice/advice_text.h"
 #include "advice/comparison_table.h"
@@ -15,9 +14,6 @@
 
 namespace ktr {
 namespace {
-
-// Blocks up to this running number fit on the first printed sheet.
-constexpr int kBlocksOnFirstSheet = 3;
 
 void Put(Dc& dc, PageState& state, const char* utf8) { PutAdviceText(dc, state, Sjis(utf8)); }
 
@@ -58,41 +54,17 @@ void DrawSocialAdvice(Dc& dc, PageState& state) {
     DrawReiwaSocialAdvice(dc, state);
     return;
   }
-  const bool belowCeiling = state.scores.wTwoYear < state.scores.rules->ceilings.w;
-  const bool shortfall = belowCeiling && AccountantShortfall(state.scores) > 0;
-  state.sheetCount = shortfall ? 2 : 1;
-  // On paper each sheet draws its own part; on screen the parts follow.
-  const bool printing = dc.IsPrinting();
-  const bool onFirst = !printing || state.sheet == 1;
-  const bool onSecond = !printing || state.sheet == 2;
-  PutSheetLabel(dc, state);
-  if (onFirst) {
-    DrawAdvicePageFrame(dc, state, Sjis("２．社会性等に関するアドバイス"));
-    StartAdviceText(dc, state);
-  }
-  if (!belowCeiling) {
-    if (onFirst) PutAppropriateMessage(dc, state, Sjis("社会性"));
-    return;
-  }
-  if (onFirst) {
-    PutSectionHeading(dc, state, Sjis("社会性の評点Ｗについて、  ランクをもう少しあげるために"));
-  }
   const std::vector<SocialItemProposal> items = ProposeSocialItems(state.inputs, state.scores);
-  if (onFirst) {
-    for (const SocialItemProposal& p : items) PutSocialItemAdvice(dc, state, p);
+  const std::vector<AccountantProposal> accountants =
+      ProposeAccountants(state.inputs, state.scores);
+  std::vector<AdviceBlock> blocks;
+  for (const SocialItemProposal& p : items) {
+    blocks.push_back([&p](Dc& d, PageState& s) { PutSocialItemAdvice(d, s, p); });
   }
-  int block = static_cast<int>(items.size());
-  for (const AccountantProposal& p : ProposeAccountants(state.inputs, state.scores)) {
-    ++block;
-    const bool firstSheet = block <= kBlocksOnFirstSheet;
-    if (!(firstSheet ? onFirst : onSecond)) continue;
-    if (printing && block == kBlocksOnFirstSheet + 1) StartAdviceText(dc, state);
-    PutAccountantAdvice(dc, state, p);
+  for (const AccountantProposal& a : accountants) {
+    blocks.push_back([&a](Dc& d, PageState& s) { PutAccountantAdvice(d, s, a); });
   }
-  if (shortfall ? onSecond : onFirst) {
-    if (printing && shortfall && block <= kBlocksOnFirstSheet) StartAdviceText(dc, state);
-    PutSocialClosingRemark(dc, state);
-  }
+  DrawSocialAdviceSheets(dc, state, std::move(blocks));
 }
 
 }  // namespace ktr

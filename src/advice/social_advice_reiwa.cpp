@@ -4,17 +4,14 @@
 #include <vector>
 
 #include "advice/advice_formats.h"
-#include "advice/advice_frame.h"
 #include "advice/advice_pages.h"
 #include "advice/advice_text.h"
 #include "advice/comparison_table.h"
-#include "advice/sheet_flow.h"
 #include "advice/social_blocks.h"
 #include "advice/social_proposals.h"
 #include "advice/social_proposals_reiwa.h"
 #include "advice/what_if_rows.h"
 #include "platform/cp932.h"
-#include "platform/recording_dc.h"
 
 namespace ktr {
 namespace {
@@ -105,25 +102,6 @@ void PutProposal(Dc& dc, PageState& state, const ReiwaSocialProposal& p) {
 }  // namespace
 
 void DrawReiwaSocialAdvice(Dc& dc, PageState& state) {
-  const bool printing = dc.IsPrinting();
-  const bool atCeiling = state.scores.wTwoYear >= state.scores.rules->ceilings.w;
-  // What sheet 1 starts with: the title, then the section heading or, at the
-  // ceiling, the one message the page has.
-  const auto heading = [&](Dc& d) {
-    DrawAdvicePageFrame(d, state, Sjis("２．社会性等に関するアドバイス"));
-    StartAdviceText(d, state);
-    if (atCeiling) {
-      PutAppropriateMessage(d, state, Sjis("社会性"));
-    } else {
-      PutSectionHeading(d, state, Sjis("社会性の評点Ｗについて、  ランクをもう少しあげるために"));
-    }
-  };
-  PutSheetLabel(dc, state);
-  if (atCeiling) {
-    if (!printing || state.sheet == 1) heading(dc);
-    return;
-  }
-
   const std::vector<ReiwaSocialProposal> items =
       ProposeReiwaSocialItems(state.inputs, state.scores);
   const std::vector<AccountantProposal> accountants =
@@ -141,17 +119,7 @@ void DrawReiwaSocialAdvice(Dc& dc, PageState& state) {
   }
   blocks.insert(blocks.begin() + static_cast<std::ptrdiff_t>(at), accountantBlocks.begin(),
                 accountantBlocks.end());
-  blocks.push_back([](Dc& d, PageState& s) { PutSocialClosingRemark(d, s); });
-
-  // The sheets are laid out from where the heading ends in the fixed metrics.
-  const TextFrame start = state.textFrame;
-  MeasuringDc fixed(true);
-  heading(fixed);
-  const std::vector<int> sheets = SheetsOfBlocks(state, blocks);
-  state.sheetCount = sheets.back();
-  state.textFrame = start;
-  if (!printing || state.sheet == 1) heading(dc);
-  DrawSheetOfBlocks(dc, state, blocks, sheets);
+  DrawSocialAdviceSheets(dc, state, std::move(blocks));
 }
 
 }  // namespace ktr

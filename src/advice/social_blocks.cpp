@@ -3,9 +3,11 @@
 #include <string>
 
 #include "advice/advice_formats.h"
+#include "advice/advice_frame.h"
 #include "advice/advice_text.h"
 #include "advice/what_if_rows.h"
 #include "platform/cp932.h"
+#include "platform/recording_dc.h"
 
 namespace ktr {
 namespace {
@@ -57,6 +59,39 @@ void PutSocialClosingRemark(Dc& dc, PageState& state) {
   Put(dc, state, "完成工事高を増加する努力より");
   PutAdviceText(dc, state, Sjis("社会性Ｗ"), kAfterColour);
   Put(dc, state, "を考えて、努力する方が点数は大きくあがります。");
+}
+
+void DrawSocialAdviceSheets(Dc& dc, PageState& state, std::vector<AdviceBlock> blocks) {
+  const bool printing = dc.IsPrinting();
+  const bool atCeiling = state.scores.wTwoYear >= state.scores.rules->ceilings.w;
+  // What sheet 1 starts with: the title, then the section heading or, at the
+  // ceiling, the one message the page has.
+  const auto heading = [&](Dc& d) {
+    DrawAdvicePageFrame(d, state, Sjis("２．社会性等に関するアドバイス"));
+    StartAdviceText(d, state);
+    if (atCeiling) {
+      PutAppropriateMessage(d, state, Sjis("社会性"));
+    } else {
+      PutSectionHeading(d, state, Sjis("社会性の評点Ｗについて、  ランクをもう少しあげるために"));
+    }
+  };
+  PutSheetLabel(dc, state);
+  if (atCeiling) {
+    state.sheetCount = 1;
+    if (!printing || state.sheet == 1) heading(dc);
+    return;
+  }
+  blocks.push_back([](Dc& d, PageState& s) { PutSocialClosingRemark(d, s); });
+
+  // The sheets are laid out from where the heading ends in the fixed metrics.
+  const TextFrame start = state.textFrame;
+  MeasuringDc fixed(true);
+  heading(fixed);
+  const std::vector<int> sheets = SheetsOfBlocks(state, blocks);
+  state.sheetCount = sheets.back();
+  state.textFrame = start;
+  if (!printing || state.sheet == 1) heading(dc);
+  DrawSheetOfBlocks(dc, state, blocks, sheets);
 }
 
 }  // namespace ktr

@@ -1,10 +1,13 @@
 // What the two forms of page ２ share: the W and P sentence, the W row of
-// the tables, the accountant block and the closing remark.
+// the tables, the accountant block, the closing remark and the flow of the
+// blocks over the sheets.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "advice/comparison_table.h"
+#include "advice/sheet_flow.h"
 #include "advice/social_proposals.h"
 #include "platform/dc.h"
 #include "report/page_state.h"
@@ -24,5 +27,10 @@ void PutAccountantAdvice(Dc& dc, PageState& state, const AccountantProposal& p);
 
 // Two line pitches below the cursor: W is worth more effort than completed work.
 void PutSocialClosingRemark(Dc& dc, PageState& state);
+
+// The page from its proposal blocks: title and section heading, the blocks,
+// then the closing remark, flowed over as many sheets as they need (2.1.,
+// 2.2., …). At the W ceiling the appropriate message stands alone.
+void DrawSocialAdviceSheets(Dc& dc, PageState& state, std::vector<AdviceBlock> blocks);
 
 }  // namespace ktr

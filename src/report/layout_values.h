@@ -23,8 +23,9 @@ inline constexpr int kLogicalHeight = kPageRect.top - kPageRect.bottom + kScroll
 inline constexpr int kScrollPageDivisor = 2;
 inline constexpr int kScrollLineDivisor = 10;
 
-// The A4 sheet, 297 mm high, and the lowest line a page lets anything reach
-// on it: 10 mm above the sheet's foot, inside what printers print.
+// The A4 sheet, 210 × 297 mm, and the lowest line a page lets anything
+// reach on it: 10 mm above the sheet's foot, inside what printers print.
+inline constexpr int kSheetWidth = 11906;
 inline constexpr int kSheetHeight = 16838;
 inline constexpr int kPrintableBottom = -(kSheetHeight - 567);
 

@@ -8,6 +8,7 @@
 #include "advice/advice_text.h"
 #include "advice/social_proposals.h"
 #include "advice_test_support.h"
+#include "report/layout_values.h"
 #include "scoring/staff_social_scores.h"
 
 namespace ktr {
@@ -203,40 +204,74 @@ TEST_F(SocialAdviceTest, ItemBlockNamesTheItemItsGroupScoreAndW) {
   EXPECT_NE(dc.FindText(AmountText(10 * rise) + S("点  　↑")), nullptr);
 }
 
-TEST_F(SocialAdviceTest, PrintedSheetsSplitAfterTheThirdBlock) {
-  state.inputs.social = AllInPlace();
-  state.inputs.social.employmentInsurance = N;
-  state.inputs.social.healthPensionInsurance = N;
-  state.inputs.social.retirementMutualAid = N;
-  Recompute();  // no accountants at the smallest size: 2 short of the first level
-  ASSERT_GT(AccountantShortfall(state.scores), 0);
+TEST_F(SocialAdviceTest, PrintedBlocksFlowOverAsManySheetsAsTheyNeed) {
+  // Without the insurances W stays at its floor of 0 whatever else is added,
+  // so the seven proposals are the other three welfare items, the agreement,
+  // the audit and the two accountant counts.
+  struct Case {
+    const char* what;
+    int welfareMissing;  // from 退職金共済 on, in page order
+    bool disaster, audit;
+    int proposals;  // item and accountant blocks
+  } cases[] = {
+      {"three welfare items and the accountants", 3, false, false, 5},
+      {"all seven proposals", 3, true, true, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    state.inputs.social = AllInPlace();
+    std::int32_t* welfare[] = {&state.inputs.social.retirementMutualAid,
+                               &state.inputs.social.retirementPlan,
+                               &state.inputs.social.extraAccidentInsurance};
+    for (int i = 0; i < c.welfareMissing; ++i) *welfare[i] = N;
+    if (c.disaster) state.inputs.social.disasterAgreement = N;
+    if (c.audit) {
+      state.inputs.social.internalAudit = N;
+      state.inputs.social.accountingAdvisor = N;
+      state.inputs.social.accountingAuditor = N;
+    }
+    Recompute();  // no accountants at the smallest size: 2 short of the first level
+    ASSERT_GT(AccountantShortfall(state.scores), 0);
 
-  Draw(true, 1);
-  EXPECT_EQ(state.sheetCount, 2);
-  EXPECT_TRUE(Shows(dc, "2.1."));
-  EXPECT_TRUE(Shows(dc, "２．社会性等に関するアドバイス"));
-  EXPECT_EQ(Count("の有無について、総合評点Ｐを"), 3);
-  EXPECT_EQ(Count("公認会計士等について"), 0);
-  EXPECT_EQ(Count("完成工事高を増加する努力より"), 0);
+    Draw(true, 1);
+    const int sheets = state.sheetCount;
+    ASSERT_GE(sheets, 2);
+    int leads = 0;
+    int closings = 0;
+    for (int sheet = 1; sheet <= sheets; ++sheet) {
+      SCOPED_TRACE(sheet);
+      Draw(true, sheet);
+      EXPECT_EQ(state.sheetCount, sheets);
+      EXPECT_TRUE(Shows(dc, ("2." + std::to_string(sheet) + ".").c_str()));
+      EXPECT_EQ(Count("２．社会性等に関するアドバイス"), sheet == 1 ? 1 : 0);
+      const int onSheet = Count("について、総合評点Ｐを");
+      const int closing = Count("完成工事高を増加する努力より");
+      EXPECT_GT(onSheet + closing, 0) << "no empty sheets";
+      EXPECT_EQ(closing, sheet == sheets ? 1 : 0) << "the remark follows the last block";
+      leads += onSheet;
+      closings += closing;
+      for (const Drawn& d : dc.items()) {
+        for (const Point& p : d.points) EXPECT_GE(p.y, kPrintableBottom);
+        if (d.kind == Drawn::Kind::Text) {
+          EXPECT_GE(d.at().y - 2 * d.font.size, kPrintableBottom);
+        }
+      }
+      if (sheet > 1) {  // a further sheet starts at the top of the text area
+        int highest = -100000;
+        for (const Drawn& t : dc.Texts()) {
+          if (t.font.face == FaceMincho) highest = std::max(highest, t.at().y);
+        }
+        RecordingDc measure;
+        EXPECT_GT(highest, AdviceTextTop(measure, state) - 3 * state.layout.adviceLineStep);
+      }
+    }
+    EXPECT_EQ(leads, c.proposals);
+    EXPECT_EQ(closings, 1);
 
-  Draw(true, 2);
-  EXPECT_TRUE(Shows(dc, "2.2."));
-  EXPECT_EQ(Count("２．社会性等に関するアドバイス"), 0);
-  EXPECT_EQ(Count("の有無について、総合評点Ｐを"), 0);
-  EXPECT_EQ(Count("公認会計士等について"), 1);
-  EXPECT_EQ(Count("二級登録経理試験合格者について"), 1);
-  EXPECT_EQ(Count("完成工事高を増加する努力より"), 1);
-  // Sheet 2 starts at the top of the text area.
-  int highest = -100000;
-  for (const Drawn& t : dc.Texts()) {
-    if (t.font.face == FaceMincho) highest = std::max(highest, t.at().y);
+    Draw();  // on screen everything follows on one page
+    EXPECT_EQ(Count("について、総合評点Ｐを"), c.proposals);
+    EXPECT_EQ(Count("完成工事高を増加する努力より"), 1);
   }
-  RecordingDc measure;
-  EXPECT_GT(highest, AdviceTextTop(measure, state) - 3 * state.layout.adviceLineStep);
-
-  Draw();  // on screen everything follows on one page
-  EXPECT_EQ(Count("について、総合評点Ｐを"), 5);
-  EXPECT_EQ(Count("完成工事高を増加する努力より"), 1);
 }
 
 }  // namespace
