@@ -15,12 +15,6 @@
 
 namespace ktr {
 
-// The equity block of sheet 2 is drawn only below this equity score. No
-// score is that low (the lowest is 361), so sheet 2 carries the notes alone,
-// as users of the program have always seen it; the block stays ready should
-// the limit ever be raised.
-inline constexpr std::int32_t kEquityBlockScoreLimit = 120;
-
 namespace {
 
 // Bytes of "表１" at the start of a combination's title.
@@ -184,7 +178,10 @@ void DrawScaleAdvice(Dc& dc, PageState& state, std::string_view heading, int wor
   const ScoreSheet& sheet = state.scores;
   const int c = sheet.workTypes[static_cast<std::size_t>(workType)].bestCombination;
   if (c < 0 || c >= kCombinationCount) return;
-  state.sheetCount = ScaleAdviceSheetCount(sheet, workType);
+  // The equity block has a sheet of its own on paper; without it the page
+  // prints one sheet.
+  const EquityScaleAdvice equity = SimulateEquityScale(state.inputs, sheet, workType);
+  state.sheetCount = equity.shown ? 2 : 1;
   const bool printing = dc.IsPrinting();
   const bool twoSheets = printing && state.sheetCount == 2;
   PutSheetLabel(dc, state);
@@ -201,10 +198,7 @@ void DrawScaleAdvice(Dc& dc, PageState& state, std::string_view heading, int wor
   }
   if (state.sheetCount == 2 && (!printing || state.sheet == 2)) {
     if (printing) StartAdviceText(dc, state);
-    const EquityScaleAdvice equity = SimulateEquityScale(state.inputs, sheet, workType);
-    if (equity.shown && equity.currentEquityScore.score < kEquityBlockScoreLimit) {
-      PutEquityScaleAdvice(dc, state, equity);
-    }
+    PutEquityScaleAdvice(dc, state, equity);
     if (printing) PutAdviceNotes(dc, state);
   }
   if (!printing) PutAdviceNotes(dc, state);

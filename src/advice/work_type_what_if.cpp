@@ -36,11 +36,6 @@ CompletedWorkAdvice SimulateScaleIncrease(const ScoreInputs& in, const ScoreShee
   return r;
 }
 
-int ScaleAdviceSheetCount(const ScoreSheet& sheet, int workType) {
-  const int c = ScoresOf(sheet, workType).bestCombination;
-  return IsCombination(c) && sheet.X2(c) < sheet.rules->ceilings.x2 ? 2 : 1;
-}
-
 EquityScaleAdvice SimulateEquityScale(const ScoreInputs& in, const ScoreSheet& sheet,
                                       int workType) {
   EquityScaleAdvice r;

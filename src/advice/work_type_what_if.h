@@ -26,6 +26,8 @@ CompletedWorkAdvice SimulateScaleIncrease(const ScoreInputs& in, const ScoreShee
 
 // 4-k.1, equity: the base-date equity that lifts the equity score (X21) of
 // the best combination to its next row, and what that does to X2 and Y.
+// Attempted while X2 is below its ceiling and the equity has a next row;
+// shown when that raises P.
 struct EquityScaleAdvice {
   int combination = 0;
   bool averaged = false;  // the combination scores the two-period average equity
@@ -43,9 +45,6 @@ struct EquityScaleAdvice {
   bool shown = false;
 };
 EquityScaleAdvice SimulateEquityScale(const ScoreInputs& in, const ScoreSheet& sheet, int workType);
-
-// 4-k.1 prints a second sheet, for the equity block, while X2 is below its ceiling.
-int ScaleAdviceSheetCount(const ScoreSheet& sheet, int workType);
 
 // 4-k.2: more staff of one grade to close the shortfall to the next Z1 row.
 struct StaffGrade {

@@ -200,14 +200,14 @@ TEST_F(WhatIfPageTest, ScalePageShowsTheBestCombinationAndTheCompletedWork) {
   EXPECT_TRUE(Shows(dc, "経営規模評点Ｘ１について、評点をあげるために"));
   EXPECT_TRUE(ShowsIn(dc, Rgb(255, 0, 255), "280,000"));  // the required amount
   EXPECT_TRUE(Shows(dc, "とび土工ｺﾝｸﾘｰﾄの完成工事高"));
-  // The second sheet's equity block waits below an equity score no company
-  // has, so on screen the notes follow the completed-work block; one set.
+  // On screen the equity block follows the completed-work block, then one set
+  // of notes.
   EXPECT_EQ(state.sheetCount, 2);
-  EXPECT_FALSE(Shows(dc, "自己資本額で、経営規模評点Ｘ２を１ランクあげるために"));
+  EXPECT_TRUE(Shows(dc, "自己資本額で、経営規模評点Ｘ２を１ランクあげるために"));
   EXPECT_EQ(Closing(), "notes");
 }
 
-TEST_F(WhatIfPageTest, ScalePageSheetsFollowTheX2Ceiling) {
+TEST_F(WhatIfPageTest, ScalePagePrintsASecondSheetOnlyForTheEquityBlock) {
   struct Case {
     const char* what;
     std::int32_t equity;
@@ -215,7 +215,7 @@ TEST_F(WhatIfPageTest, ScalePageSheetsFollowTheX2Ceiling) {
     int sheets;
   };
   const Case cases[] = {
-      {"X2 below 954", 200'000, 30'000, 2},
+      {"X2 below 954, a next equity row", 200'000, 30'000, 2},
       {"X2 at or above 954", 290'000'000, 20'000'000, 1},
   };
   for (const Case& c : cases) {
@@ -227,15 +227,32 @@ TEST_F(WhatIfPageTest, ScalePageSheetsFollowTheX2Ceiling) {
     EXPECT_TRUE(Shows(dc, "ページ４－１-1.1."));
     EXPECT_FALSE(Shows(dc, "自己資本額で、経営規模評点Ｘ２を１ランクあげるために"));
     EXPECT_EQ(Closing(), "notes");
+    Draw(kPageFirstWorkTypeAdvice);
+    EXPECT_EQ(Shows(dc, "自己資本額で、経営規模評点Ｘ２を１ランクあげるために"), c.sheets == 2);
     if (c.sheets == 2) {
       Draw(kPageFirstWorkTypeAdvice, true, 2);
       EXPECT_TRUE(Shows(dc, "ページ４－１-1.2."));
       EXPECT_FALSE(Shows(dc, "一番有利"));
-      // Sheet 2 carries the notes alone.
-      EXPECT_FALSE(Shows(dc, "自己資本額で、経営規模評点Ｘ２を１ランクあげるために"));
+      EXPECT_TRUE(Shows(dc, "自己資本額で、経営規模評点Ｘ２を１ランクあげるために"));
       EXPECT_EQ(Closing(), "notes");
     }
   }
+}
+
+TEST_F(WhatIfPageTest, EquityBlockPrintsTheHandWorkedFigures) {
+  // Equity 200,000 → 250,000 lifts X21 767 → 786 and X2 720 → 729
+  // (worked in work_type_what_if_test.cpp).
+  Draw(kPageFirstWorkTypeAdvice, true, 2);
+  EXPECT_TRUE(
+      Shows(dc,
+            "決算期末までに、50,000千円を増資すると、自己資本額が250,000千円になり"
+            "（現在は200,000千円 )、総資本額が850,000千円になります（現在は800,000千円 )。"));
+  EXPECT_TRUE(Shows(dc,
+                    "自己資本額の点数は786点にあがり（現在は767点 )、経営規模評点Ｘ２の点数は"
+                    "729点にあがります（現在は720点 )。"));
+  EXPECT_FALSE(Shows(dc, "２年平均自己資本額が"));
+  EXPECT_TRUE(Shows(dc, "当期自己資本"));
+  EXPECT_TRUE(Shows(dc, "自己資本対固定資産比率"));
 }
 
 TEST_F(WhatIfPageTest, StaffPageProposesEachGradeThenItsRemark) {

@@ -82,19 +82,19 @@ TEST(ScaleWhatIf, EquityAimsAtTheNextRowOfTheEquityTheCombinationScores) {
     EXPECT_EQ(r.whatIf.deltaP.hundredths,
               (r.newX2 - r.currentX2) * 15 + (r.whatIf.whatIfY - sheet.y) * 20);
     EXPECT_TRUE(r.shown);
-    EXPECT_EQ(ScaleAdviceSheetCount(sheet, 0), 2);
   }
 }
 
-TEST(ScaleWhatIf, NoEquityBlockOrSecondSheetAtTheX2Ceiling) {
+TEST(ScaleWhatIf, NoEquityBlockAtTheX2Ceiling) {
   ScoreInputs in = MidSizedCompany();
   in.equityBase = in.equityPrior1 = in.averageEquity = 290'000'000;
   in.operatingProfitBase = in.operatingProfitPrior1 = 20'000'000;
   EnterWorkType(in, 0, 180'000, 120'000, 60'000);
   const ScoreSheet sheet = Scores(in);
   ASSERT_GE(sheet.X2(sheet.workTypes[0].bestCombination), 954);
-  EXPECT_EQ(ScaleAdviceSheetCount(sheet, 0), 1);
-  EXPECT_FALSE(SimulateEquityScale(in, sheet, 0).attempted);
+  const EquityScaleAdvice r = SimulateEquityScale(in, sheet, 0);
+  EXPECT_FALSE(r.attempted);
+  EXPECT_FALSE(r.shown);
 }
 
 TEST(ScaleWhatIf, EquityAtTheTopRowHasNoNextRow) {
@@ -104,6 +104,35 @@ TEST(ScaleWhatIf, EquityAtTheTopRowHasNoNextRow) {
   const EquityScaleAdvice r = SimulateEquityScale(in, Scores(in), 0);
   EXPECT_FALSE(r.attempted);
   EXPECT_FALSE(r.shown);
+}
+
+TEST(ScaleWhatIf, EquityBlockOfAHandWorkedCompany) {
+  // Equity 200,000 (200 million yen): X21 row 200–250, 200 × 19 / 50 + 691 =
+  // 767; profit (30,000 + 28,000 + 5,000 + 5,000) / 2 = 34 million yen: X22
+  // row 30–40, 34 × 15 / 10 + 622 = 673; X2 = (767 + 673) / 2 = 720.
+  // The next row starts at 250,000: 250 × 15 / 50 + 711 = 786 and
+  // X2 = trunc((786 + 673) / 2) = 729.
+  ScoreInputs in = MidSizedCompany();
+  EnterWorkType(in, 0, 180'000, 120'000, 60'000);
+  const ScoreSheet sheet = Scores(in);
+  const EquityScaleAdvice r = SimulateEquityScale(in, sheet, 0);
+  ASSERT_EQ(r.combination, 0);
+  EXPECT_EQ(r.currentEquityScore.score, 767);
+  EXPECT_EQ(r.currentX2, 720);
+  EXPECT_EQ(r.requiredEquity, 250'000);
+  EXPECT_EQ(r.increase, 50'000);
+  EXPECT_EQ(r.newEquityScore, 786);
+  EXPECT_EQ(r.newX2, 729);
+  EXPECT_EQ(r.newTotalCapital, 850'000);
+  // Average total capital (780,000 + 800,000 + 50,000) / 2 = 815,000.
+  const auto& x = r.whatIf.whatIfIndicators;
+  EXPECT_EQ(x[kGrossProfitToCapital], CalcGrossProfitToCapital(Rules2008(), 150'000, 815'000));
+  EXPECT_EQ(x[kEquityToFixedAssets], CalcEquityToFixedAssets(Rules2008(), 250'000, 300'000));
+  EXPECT_EQ(x[kEquityRatio], CalcEquityRatio(Rules2008(), 250'000, 850'000));
+  EXPECT_EQ(r.whatIf.whatIfY, CalcY(Rules2008(), x));
+  // 9 × 0.15 = 1.35, plus 0.20 a point of Y.
+  EXPECT_EQ(r.whatIf.deltaP.hundredths, 135 + 20 * (r.whatIf.whatIfY - sheet.y));
+  EXPECT_TRUE(r.shown);
 }
 
 TEST(StaffWhatIf, EachGradeClosesTheShortfallAlone) {
