@@ -38,10 +38,14 @@ void PutInteger(Dc& dc, std::int32_t value, int rightX, int y, int maxWidth, int
   const std::string s = GroupDigits(value, &commas);
   MeasureCell(dc, size);
   const int firstCellHeight = dc.charCellHeight;
-  size = ShrinkUntil(dc, size, maxWidth, [&](int w) { return HalfCells(s.size(), w); });
+  // Commas are narrower than their cells: the number is moved left by a part
+  // of a cell per comma, and that part must fit the cell too.
+  const auto shift = [commas](int w) {
+    return commas == 0 ? 0 : commas == 1 ? (w / 2) / 3 : commas == 2 ? w / 3 : w / 2;
+  };
+  size = ShrinkUntil(dc, size, maxWidth, [&](int w) { return HalfCells(s.size(), w) + shift(w); });
   const int w = dc.charCellWidth;
-  const int shift = commas == 0 ? 0 : commas == 1 ? (w / 2) / 3 : commas == 2 ? w / 3 : w / 2;
-  const std::int64_t x = std::int64_t{rightX} - shift - HalfCells(s.size(), w);
+  const std::int64_t x = std::int64_t{rightX} - shift(w) - HalfCells(s.size(), w);
   const std::int64_t top = std::int64_t{firstCellHeight} - height + y;
   PutText(dc, s, size, ToInt(x), ToInt(top), FaceMincho, TextMode::Draw);
 }

@@ -28,9 +28,16 @@ TEST(PutInteger, RightAlignsShrinksAndShiftsForCommas) {
       {123, 990, 80, "123", 80, kRight - 240},
       // One comma: (80 ÷ 2) ÷ 3 = 26.
       {-1234, 990, 80, "-1,234", 80, kRight - 26 - 480},
-      // 13 bytes in 500 twips: size 38 (13 × 38 = 494); three commas shift by 38.
-      {2147483647, 500, 80, "2,147,483,647", 38, kRight - 38 - 494},
-      {std::numeric_limits<std::int32_t>::min(), 500, 80, "-2,147,483,648", 35, kRight - 35 - 490},
+      // 13 bytes and the shift of three commas (half a cell) in 500 twips:
+      // size 35 (13 × 35 + 35 = 490; at 36, 504 would not fit).
+      {2147483647, 500, 80, "2,147,483,647", 35, kRight - 35 - 455},
+      // 14 bytes: size 33 (14 × 33 + 33 = 495).
+      {std::numeric_limits<std::int32_t>::min(), 500, 80, "-2,147,483,648", 33, kRight - 33 - 462},
+      // Two commas fit at 80 without their shift (720 ≤ 730) but not with it
+      // (720 + 53): size 75 (675 + 50; at 76, 684 + 50 = 734).
+      {1234567, 730, 80, "1,234,567", 75, kRight - 50 - 675},
+      // One comma: 6 × 80 + 26 = 506 in 506 twips keeps its size.
+      {-1234, 506, 80, "-1,234", 80, kRight - 26 - 480},
       // No room at all: the smallest size, never an endless loop.
       {99999, 0, 80, "99,999", 1, kRight - 0 - 6},
       {99999, -100, 80, "99,999", 1, kRight - 0 - 6},
