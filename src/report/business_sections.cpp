@@ -41,10 +41,9 @@ void DrawYSection(Dc& dc, PageState& state) {
   const auto& x = state.scores.indicators;
   for (int pair = 0; pair < 2; ++pair) {
     const int label = x0 + kYLabelLeft + pair * kYPairStep;
-    // The header words are set closer than the labels under them.
-    PutRowLabel(dc, state, Sjis("経営状況"), label + (kYLabelBox - 7 * p) / 2, y0, 7 * p);
-    PutRowLabel(dc, state, Sjis("決算"), label + kYValueOffset + (kYValueBox - 3 * p) / 2, y0,
-                3 * p);
+    // The header words are spread over their whole cells.
+    PutRowLabel(dc, state, Sjis("経営状況"), label, y0, kYLabelBox);
+    PutRowLabel(dc, state, Sjis("決算"), label + kYValueOffset, y0, kYValueBox);
     for (int row = 0; row < 4; ++row) {
       const int i = pair * 4 + row;
       const int rowTop = y0 - (row + 1) * kRow;

@@ -131,14 +131,14 @@ void DrawIntroPage(Dc& dc, PageState& state) {
   }
   dc.SetBkMode(BkMode::Transparent);
 
-  // One indent for all three credit lines, taken from the text above them.
+  // Each credit line is indented by three cells of the size the text before
+  // it left: the bullets' for the first, the credit lines' own for the others.
   y -= Trunc(static_cast<float>(dc.charCellHeight + 250) * sy);
-  const int creditX = xb + 3 * dc.charCellWidth;
   const int cw = state.layout.adviceCharWidth;
   for (const char* line : kCredits) {
     const std::string& text = Sjis(line);
-    PutSpacedText(dc, text, creditX, y, static_cast<int>(text.size() / 2) * cw, cw, cw, cw,
-                  state.sizes.text);
+    PutSpacedText(dc, text, xb + 3 * dc.charCellWidth, y, static_cast<int>(text.size() / 2) * cw,
+                  cw, cw, cw, state.sizes.text);
     y -= Trunc(static_cast<float>(dc.charCellHeight) * sy);
   }
 

@@ -163,5 +163,53 @@ TEST_F(DetailTest, IntroductionScalesWithTheWindow) {
   EXPECT_EQ(lead->bkMode, BkMode::Transparent);
 }
 
+TEST_F(DetailTest, YSectionHeaderWordsSpreadOverTheirWholeCells) {
+  // From x = 329 the 経営状況 cell is 11 pitches and a half wide, the 決算
+  // cell 12 pitches on and 5 and a half wide; the right pair 18 pitches on.
+  // Spread characters stand first at the cell's left edge and last one pitch
+  // before its right edge.
+  constexpr int p = 165;
+  constexpr int hp = 82;
+  Draw(1);
+  const Drawn* header = dc.FindText(S("況 "));
+  ASSERT_NE(header, nullptr);
+  const int y = header->at().y;
+  const auto xs = [&](const char* cellUtf8) {
+    std::vector<int> at;
+    for (const Drawn& d : dc.Texts()) {
+      if (d.text == S(cellUtf8) + " " && d.at().y == y) at.push_back(d.at().x);
+    }
+    return at;
+  };
+  for (int pair = 0; pair < 2; ++pair) {
+    SCOPED_TRACE(pair);
+    const int label = 329 + pair * 18 * p;
+    const auto has = [](const std::vector<int>& at, int x) {
+      return std::find(at.begin(), at.end(), x) != at.end();
+    };
+    EXPECT_TRUE(has(xs("経"), label));
+    EXPECT_TRUE(has(xs("況"), label + 11 * p + hp - p));
+    EXPECT_TRUE(has(xs("決"), label + 12 * p));
+    EXPECT_TRUE(has(xs("算"), label + 12 * p + 5 * p + hp - p));
+  }
+}
+
+TEST_F(DetailTest, LaterCreditLinesAreIndentedByTheCreditLinesOwnCells) {
+  // The first line by three cells of the bullets (size 140: 280 twips wide),
+  // the others by three cells of the credit lines (size 120: 240).
+  Draw(0, true);
+  const Drawn* bullet = dc.FindText(S("能力審査の評点の上げ方を"));
+  ASSERT_NE(bullet, nullptr);
+  const int xb = bullet->at().x - 250;
+  const char* firsts[] = {"開 ", "販 ", "監 "};
+  const int indents[] = {3 * 280, 3 * 240, 3 * 240};
+  for (int line = 0; line < 3; ++line) {
+    SCOPED_TRACE(line);
+    const Drawn* first = dc.FindText(S(firsts[line]));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->at().x, xb + indents[line]);
+  }
+}
+
 }  // namespace
 }  // namespace ktr
