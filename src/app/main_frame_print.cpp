@@ -48,7 +48,11 @@ void CMainFrame::OnPrintCommand(int commandId, CChildFrame* child) {
       dialog.setOption(QAbstractPrintDialog::PrintPageRange, pages.SheetCount() > 1);
       if (dialog.exec() != QDialog::Accepted) return;
       const std::vector<int> sheets = TakeChosenSheets(printer, pages.SheetCount());
-      if (!PrintSheets(pages, printer, sheets)) {
+      if (sheets.empty()) {
+        prompts_->Message(this, Prompts::Icon::Exclamation,
+                          QStringLiteral("指定したページはこのページにありません（%1 枚です）。")
+                              .arg(pages.SheetCount()));
+      } else if (!PrintSheets(pages, printer, sheets)) {
         prompts_->Message(this, Prompts::Icon::Exclamation,
                           QStringLiteral("印刷できませんでした。"));
       } else {

@@ -76,7 +76,9 @@ std::vector<int> SheetsInRanges(const QString& ranges, int sheetCount) {
 
 std::vector<int> TakeChosenSheets(QPrinter& printer, int sheetCount) {
   std::vector<int> sheets;
+  bool ranged = false;
   if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+    ranged = true;
     for (int sheet = printer.fromPage(); sheet <= std::min(printer.toPage(), sheetCount); ++sheet) {
       sheets.push_back(sheet);
     }
@@ -84,7 +86,8 @@ std::vector<int> TakeChosenSheets(QPrinter& printer, int sheetCount) {
   QStringList options = printer.printEngine()->property(kPrintServiceOptions).toStringList();
   for (qsizetype i = 0; i + 1 < options.size();) {
     if (options[i] == QLatin1String("page-ranges")) {
-      if (sheets.empty()) sheets = SheetsInRanges(options[i + 1], sheetCount);
+      if (!ranged) sheets = SheetsInRanges(options[i + 1], sheetCount);
+      ranged = true;
       options.remove(i, 2);
     } else {
       i += 2;
@@ -93,7 +96,7 @@ std::vector<int> TakeChosenSheets(QPrinter& printer, int sheetCount) {
   printer.printEngine()->setProperty(kPrintServiceOptions, options);
   printer.setPrintRange(QPrinter::AllPages);
   printer.setFromTo(0, 0);
-  if (sheets.empty()) {
+  if (!ranged) {
     for (int sheet = 1; sheet <= sheetCount; ++sheet) sheets.push_back(sheet);
   }
   return sheets;

@@ -28,7 +28,7 @@ bool PrintSheets(PageHost& pages, QPrinter& printer, const std::vector<int>& she
 // the job then holds exactly those sheets and no range, so that the print
 // service does not pick pages a second time from a job that no longer has
 // them. A range typed as "Pages" goes to the print service as an option;
-// it is read from there.
+// it is read from there. Empty when the range holds none of the sheets.
 std::vector<int> TakeChosenSheets(QPrinter& printer, int sheetCount);
 
 // The name PDF出力 suggests: the document's name and the page shown

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPrintEngine>
@@ -195,21 +196,23 @@ class CupsPrintTest : public QObject {
   }
 
  private:
+  // The queue's PDF once it is whole: it parses and has stopped growing.
   QString WaitForOutput(const QString& title) {
     QElapsedTimer waited;
     waited.start();
     const QDir folder(PdfOutputFolder());
+    qint64 lastSize = -1;
     while (waited.elapsed() < 60000) {
       const QStringList found =
           folder.entryList({title + QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
       if (!found.isEmpty()) {
         const QString path = folder.filePath(found.first());
-        outputs_ << path;
-        // cups-pdf renames the finished file into place; give it a moment to settle.
-        QTest::qWait(500);
-        return path;
+        if (!outputs_.contains(path)) outputs_ << path;
+        const qint64 size = QFileInfo(path).size();
+        if (size > 0 && size == lastSize && PdfPageCount(path) > 0) return path;
+        lastSize = size;
       }
-      QTest::qWait(200);
+      QTest::qWait(300);
     }
     return {};
   }
