@@ -49,7 +49,15 @@ class StoringArchive {
   }
 };
 
-bool HasControlCharacter(std::string_view text);
+// The entry boxes hold one line: a line break or another control byte in a
+// text means the bytes were never a record's. A tab may have been pasted.
+bool HasControlCharacter(std::string_view text) {
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if ((b < 0x20 && b != '\t') || b == 0x7F) return true;
+  }
+  return false;
+}
 
 class LoadingArchive {
  public:
@@ -150,16 +158,6 @@ class LoadingArchive {
   int fieldsRead_ = 0;
   bool textsPlain_ = true;
 };
-
-// The entry boxes hold one line: a line break or another control byte in a
-// text means the bytes were never a record's. A tab may have been pasted.
-bool HasControlCharacter(std::string_view text) {
-  for (const char c : text) {
-    const auto b = static_cast<unsigned char>(c);
-    if ((b < 0x20 && b != '\t') || b == 0x7F) return true;
-  }
-  return false;
-}
 
 // The system's reason in the user's words where there are plain ones.
 std::string ReadFailureReason(int err) {
