@@ -70,8 +70,11 @@ void CMainFrame::OnPrintCommand(int commandId, CChildFrame* child) {
       printer.setDocName(child->document().DisplayTitle());
       QPrintPreviewDialog dialog(&printer, this);
       dialog.setWindowTitle(QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ"));
-      connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
-              [&pages](QPrinter* p) { PrintSheets(pages, *p, 1, pages.SheetCount()); });
+      // The preview's own print button prints through here too, with the
+      // range its print dialog chose.
+      connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&pages](QPrinter* p) {
+        PrintSheets(pages, *p, TakeChosenSheets(*p, pages.SheetCount()));
+      });
       dialog.resize(size() * 9 / 10);
       dialog.exec();
       view->viewport()->update();
