@@ -290,6 +290,13 @@ Expected<CInputData, FileError> LoadDocument(const std::string& path, FileLayout
   if (bytes.empty()) return fail({FileError::Kind::Empty, {}, {}, -1, 0, {}});
   Reading reading = ReadAndJudge(bytes.data(), bytes.size(), layout);
   if (reading.record && reading.likeARecord) return std::move(*reading.record);
+  if (reading.record) {
+    // A control byte in a text is a hint, not proof: a file that reads whole
+    // opens as before unless the other layout reads it cleanly.
+    FileError judged = Judge(bytes, layout, reading);
+    if (judged.kind == FileError::Kind::NotADocument) return std::move(*reading.record);
+    return fail(std::move(judged));
+  }
   return fail(Judge(bytes, layout, std::move(reading)));
 }
 

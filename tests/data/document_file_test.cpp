@@ -335,5 +335,19 @@ TEST_F(DocumentFileOnDisk, LoadingTellsWhatIsWrongInTheUsersWords) {
   EXPECT_TRUE(LoadDocument(Path("f"), FileLayout::Previous));
 }
 
+// A line break in a text is no entry box's, but a document written with one
+// (through ktr-report load, say) must still open: nothing is lost.
+TEST_F(DocumentFileOnDisk, ATextWithALineBreakStillOpens) {
+  CInputData record = test::DistinctRecord();
+  record.companyName = "山吹\n建設";
+  const Bytes bytes = WriteRecord(record);
+  std::ofstream(Path("f"), std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  auto r = LoadDocument(Path("f"), FileLayout::Current);
+  ASSERT_TRUE(r) << r.error().Describe();
+  EXPECT_EQ(r->companyName, record.companyName);
+}
+
 }  // namespace
 }  // namespace ktr
