@@ -11,6 +11,8 @@ packages=(
   xvfb xauth poppler-utils imagemagick
   clang libclang-rt-14-dev
   nlohmann-json3-dev
+  cups printer-driver-cups-pdf
+  file dpkg-dev
 )
 
 missing=()

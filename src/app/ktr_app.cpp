@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 #include "app/main_frame.h"
 #include "app/password_dialogs.h"
@@ -10,9 +12,15 @@
 
 namespace ktr {
 
+std::filesystem::path PasswordFileFor(const QString& executableFolder,
+                                      const QString& configFolder) {
+  const QString folder = QFileInfo(executableFolder).isWritable() ? executableFolder : configFolder;
+  return std::filesystem::path(PathFromQString(folder)) / kPasswordFileName;
+}
+
 std::filesystem::path DefaultPasswordFile() {
-  return std::filesystem::path(PathFromQString(QCoreApplication::applicationDirPath())) /
-         kPasswordFileName;
+  return PasswordFileFor(QCoreApplication::applicationDirPath(),
+                         QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
 }
 
 CKTRApp::CKTRApp() : CKTRApp(Options{}) {}

@@ -3,6 +3,7 @@
 // the window shown maximised, then the password gate.
 #pragma once
 
+#include <QString>
 #include <QStringList>
 #include <filesystem>
 #include <memory>
@@ -19,7 +20,7 @@ class CKTRApp {
   struct Options {
     Prompts* prompts = nullptr;                  // nullptr: the dialogs
     PasswordPrompts* passwordPrompts = nullptr;  // nullptr: the dialogs
-    std::filesystem::path passwordFile;          // empty: "fktrno" beside the executable
+    std::filesystem::path passwordFile;          // empty: DefaultPasswordFile()
   };
 
   CKTRApp();
@@ -41,7 +42,13 @@ class CKTRApp {
   std::unique_ptr<CMainFrame> mainFrame_;
 };
 
-// "fktrno" in the folder of the running executable.
+// "fktrno" beside the executable when its folder is writable, as a copy
+// unpacked anywhere has always kept it; otherwise (installed under /usr)
+// in configFolder, the user's configuration folder of the application.
+std::filesystem::path PasswordFileFor(const QString& executableFolder, const QString& configFolder);
+
+// PasswordFileFor the running executable and QStandardPaths' configuration
+// folder of the application.
 std::filesystem::path DefaultPasswordFile();
 
 }  // namespace ktr

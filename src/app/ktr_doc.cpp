@@ -39,10 +39,11 @@ QString CKTRDoc::DisplayTitle() const {
 }
 
 QString FileErrorMessage(const FileError& error) {
-  if (error.path.empty()) return Utf8ToQString(error.Describe());
-  FileError withoutPath = error;
-  withoutPath.path.clear();
-  return PathToQString(error.path) + QStringLiteral(": ") + Utf8ToQString(withoutPath.Describe());
+  const QString problem = Utf8ToQString(error.Problem());
+  if (error.path.empty()) return problem;
+  return PathToQString(error.path) + QStringLiteral("\n") + problem;
 }
+
+QString FileErrorDetails(const FileError& error) { return Utf8ToQString(error.Technical()); }
 
 }  // namespace ktr

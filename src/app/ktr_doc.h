@@ -45,8 +45,11 @@ class CKTRDoc {
   bool modified_ = false;
 };
 
-// FileError::Describe() for a message box: the path shown as the system's
-// file name, the rest as the Japanese text it is.
+// A file problem for a message box: the path, shown as the system's file
+// name, on a line of its own above the one sentence of FileError::Problem().
 QString FileErrorMessage(const FileError& error);
+// What goes behind the box's details: the record's field, its byte offset
+// and what the reader found there; empty when there is nothing more to say.
+QString FileErrorDetails(const FileError& error);
 
 }  // namespace ktr

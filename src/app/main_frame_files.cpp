@@ -65,7 +65,7 @@ CChildFrame* CMainFrame::OpenDocumentFile(const QString& path, FileLayout layout
   auto document = std::make_unique<CKTRDoc>(std::string());
   auto opened = document->OnOpenDocument(PathFromQString(path), layout);
   if (!opened) {
-    prompts_->Message(this, Prompts::Icon::Exclamation, FileErrorMessage(opened.error()));
+    prompts_->Problem(this, FileErrorMessage(opened.error()), FileErrorDetails(opened.error()));
     return nullptr;
   }
   AddRecentFile(path);
@@ -77,7 +77,7 @@ bool CMainFrame::Save(CChildFrame& frame) {
   if (!document.HasPath()) return SaveAs(frame);
   auto saved = document.OnSaveDocument(document.path());
   if (!saved) {
-    prompts_->Message(&frame, Prompts::Icon::Exclamation, FileErrorMessage(saved.error()));
+    prompts_->Problem(&frame, FileErrorMessage(saved.error()), FileErrorDetails(saved.error()));
     return false;
   }
   frame.UpdateTitle();
@@ -94,7 +94,7 @@ bool CMainFrame::SaveAs(CChildFrame& frame) {
   if (path.isEmpty()) return false;
   auto saved = document.OnSaveDocument(PathFromQString(path));
   if (!saved) {
-    prompts_->Message(&frame, Prompts::Icon::Exclamation, FileErrorMessage(saved.error()));
+    prompts_->Problem(&frame, FileErrorMessage(saved.error()), FileErrorDetails(saved.error()));
     return false;
   }
   frame.UpdateTitle();

@@ -1,10 +1,12 @@
 // The print side of the main window: print, preview, printer set-up,
 // 印字調整 and PDF export of the active document's page.
+#include <QDir>
 #include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QStatusBar>
 
 #include "app/command_table.h"
 #include "app/ktr_view.h"
@@ -12,6 +14,7 @@
 #include "app/print_adjust_dialog.h"
 #include "app/prompts.h"
 #include "app/report_printer.h"
+#include "platform/qt/qt_text.h"
 
 namespace ktr {
 
@@ -37,30 +40,41 @@ void CMainFrame::OnPrintCommand(int commandId, CChildFrame* child) {
     case cmd::kPrint: {
       QPrinter& printer = Printer();
       PrepareA4Portrait(printer);
+      // The print queue and a printed PDF's title name the document.
+      printer.setDocName(child->document().DisplayTitle());
       QPrintDialog dialog(&printer, this);
       dialog.setMinMax(1, pages.SheetCount());
       dialog.setFromTo(1, pages.SheetCount());
       dialog.setOption(QAbstractPrintDialog::PrintPageRange, pages.SheetCount() > 1);
       if (dialog.exec() != QDialog::Accepted) return;
-      int first = 1;
-      int last = pages.SheetCount();
-      if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-        first = printer.fromPage();
-        last = std::min(printer.toPage(), last);
-      }
-      if (!PrintSheets(pages, printer, first, last)) {
+      const std::vector<int> sheets = TakeChosenSheets(printer, pages.SheetCount());
+      if (sheets.empty()) {
+        prompts_->Message(this, Prompts::Icon::Exclamation,
+                          QStringLiteral("指定したページはこのページにありません（%1 枚です）。")
+                              .arg(pages.SheetCount()));
+      } else if (!PrintSheets(pages, printer, sheets)) {
         prompts_->Message(this, Prompts::Icon::Exclamation,
                           QStringLiteral("印刷できませんでした。"));
+      } else {
+        statusBar()->showMessage(
+            QStringLiteral("%1 を %2 へ送りました")
+                .arg(child->document().DisplayTitle(), printer.outputFileName().isEmpty()
+                                                           ? printer.printerName()
+                                                           : printer.outputFileName()));
       }
       break;
     }
     case cmd::kPrintPreview: {
       QPrinter& printer = Printer();
       PrepareA4Portrait(printer);
+      printer.setDocName(child->document().DisplayTitle());
       QPrintPreviewDialog dialog(&printer, this);
       dialog.setWindowTitle(QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ"));
-      connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
-              [&pages](QPrinter* p) { PrintSheets(pages, *p, 1, pages.SheetCount()); });
+      // The preview's own print button prints through here too, with the
+      // range its print dialog chose.
+      connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&pages](QPrinter* p) {
+        PrintSheets(pages, *p, TakeChosenSheets(*p, pages.SheetCount()));
+      });
       dialog.resize(size() * 9 / 10);
       dialog.exec();
       view->viewport()->update();
@@ -77,14 +91,22 @@ void CMainFrame::OnPrintCommand(int commandId, CChildFrame* child) {
     case cmd::kExportPagePdf:
     case cmd::kExportReportPdf: {
       const bool whole = commandId == cmd::kExportReportPdf;
-      QString suggestion = child->document().DisplayTitle();
-      suggestion = QFileInfo(suggestion).completeBaseName() + QStringLiteral(".pdf");
+      // Beside the document, where the user keeps that company's files.
+      const CKTRDoc& document = child->document();
+      const QString folder = document.HasPath()
+                                 ? QFileInfo(PathToQString(document.path())).absolutePath()
+                                 : QDir::homePath();
+      const QString suggestion = QDir(folder).filePath(
+          SuggestedPdfName(document.DisplayTitle(), pages.CurrentPage(), whole));
       const QString path = prompts_->SaveFileName(
           this, whole ? QStringLiteral("全ページPDF出力") : QStringLiteral("PDF出力"), suggestion,
           QStringLiteral("PDF (*.pdf)"));
       if (path.isEmpty()) return;
-      if (auto error = ExportPdf(pages, path, whole)) {
-        prompts_->Message(this, Prompts::Icon::Exclamation, *error);
+      if (auto error = ExportPdf(pages, path, whole, document.DisplayTitle())) {
+        prompts_->Message(this, Prompts::Icon::Exclamation,
+                          QStringLiteral("PDFを出力できませんでした。\n%1").arg(*error));
+      } else {
+        statusBar()->showMessage(QStringLiteral("PDFを出力しました: %1").arg(path));
       }
       view->viewport()->update();
       break;

@@ -37,6 +37,9 @@ std::optional<std::string> WritePasswordFile(const std::filesystem::path& path,
                                              std::string_view password) {
   char buffer[kPasswordLength + 1] = {};
   std::memcpy(buffer, password.data(), std::min(password.size(), kPasswordLength));
+  // The configuration folder the file may live in need not exist yet.
+  std::error_code ignored;
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
   // Opened in place, never replaced: a file the user has made read-only stays untouched.
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (!out) return std::string(std::strerror(errno));

@@ -16,6 +16,12 @@ void DialogPrompts::Message(QWidget* parent, Icon icon, const QString& text) {
   }
 }
 
+void DialogPrompts::Problem(QWidget* parent, const QString& text, const QString& details) {
+  QMessageBox box(QMessageBox::Warning, ApplicationTitle(), text, QMessageBox::Ok, parent);
+  if (!details.isEmpty()) box.setDetailedText(details);
+  box.exec();
+}
+
 Prompts::SaveAnswer DialogPrompts::AskSaveChanges(QWidget* parent, const QString& documentName) {
   QMessageBox box(QMessageBox::Warning, ApplicationTitle(),
                   QStringLiteral("%1 への変更を保存しますか？").arg(documentName),

@@ -16,6 +16,9 @@ class Prompts {
 
   virtual ~Prompts() = default;
   virtual void Message(QWidget* parent, Icon icon, const QString& text) = 0;
+  // A problem told in one sentence, with what only an expert needs kept
+  // behind the message box's details (shown as a plain message when empty).
+  virtual void Problem(QWidget* parent, const QString& text, const QString& details) = 0;
   // Asked before a modified document is closed.
   virtual SaveAnswer AskSaveChanges(QWidget* parent, const QString& documentName) = 0;
   // Empty when cancelled.
@@ -28,6 +31,7 @@ class Prompts {
 class DialogPrompts : public Prompts {
  public:
   void Message(QWidget* parent, Icon icon, const QString& text) override;
+  void Problem(QWidget* parent, const QString& text, const QString& details) override;
   SaveAnswer AskSaveChanges(QWidget* parent, const QString& documentName) override;
   QString OpenFileName(QWidget* parent, const QString& caption) override;
   QString SaveFileName(QWidget* parent, const QString& caption, const QString& suggestion,

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "data/extension_block.h"
+#include "data/field_labels.h"
 #include "platform/cp932.h"
 #include "platform/file_replace.h"
 
@@ -48,6 +49,16 @@ class StoringArchive {
   }
 };
 
+// The entry boxes hold one line: a line break or another control byte in a
+// text means the bytes were never a record's. A tab may have been pasted.
+bool HasControlCharacter(std::string_view text) {
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if ((b < 0x20 && b != '\t') || b == 0x7F) return true;
+  }
+  return false;
+}
+
 class LoadingArchive {
  public:
   LoadingArchive(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
@@ -55,6 +66,9 @@ class LoadingArchive {
   bool failed() const { return failed_; }
   const FileError& error() const { return error_; }
   std::size_t position() const { return pos_; }
+  // Whether what was read could come from the entry dialogs: at least one
+  // whole field, and no text with a control character.
+  bool readLikeARecord() const { return fieldsRead_ > 0 && textsPlain_; }
 
   void Int(const char* name, std::int32_t& v, int slot) {
     if (failed_) return;
@@ -62,6 +76,7 @@ class LoadingArchive {
     std::uint32_t u = 0;
     if (!ReadLittleEndian(name, slot, 4, u)) return;
     v = static_cast<std::int32_t>(u);
+    ++fieldsRead_;
   }
 
   void Text(const char* name, std::string& s, int slot) {
@@ -80,7 +95,9 @@ class LoadingArchive {
     }
     std::string_view raw(reinterpret_cast<const char*>(data_ + pos_), bytes);
     pos_ += bytes;
+    ++fieldsRead_;
     if (!wide) {
+      if (HasControlCharacter(raw)) textsPlain_ = false;
       s.assign(raw);
       return;
     }
@@ -138,42 +155,107 @@ class LoadingArchive {
   std::size_t fieldStart_ = 0;
   bool failed_ = false;
   FileError error_{};
+  int fieldsRead_ = 0;
+  bool textsPlain_ = true;
 };
 
-std::string SystemMessage(int err) { return std::strerror(err); }
+// The system's reason in the user's words where there are plain ones.
+std::string ReadFailureReason(int err) {
+  switch (err) {
+    case ENOENT:
+      return "ファイルが見つかりません";
+    case EACCES:
+    case EPERM:
+      return "ファイルを読む権限がありません";
+    case EISDIR:
+      return "フォルダーはデータファイルとして開けません";
+    default:
+      return std::strerror(err);
+  }
+}
+
+struct Reading {
+  Expected<CInputData, FileError> record;
+  bool likeARecord;  // everything read could have come from the entry dialogs
+};
+
+Reading ReadAndJudge(const std::uint8_t* data, std::size_t size, FileLayout layout) {
+  CInputData record;
+  LoadingArchive ar(data, size);
+  WalkRecordFields(ar, record, layout);
+  if (ar.failed()) return {MakeUnexpected(ar.error()), ar.readLikeARecord()};
+  auto block = ReadExtensionBlock(data, size, ar.position(), record.extension);
+  if (!block) return {MakeUnexpected(block.error()), ar.readLikeARecord()};
+  return {std::move(record), ar.readLikeARecord()};
+}
+
+// Why a file did not read as expected, in the terms of what the user can do.
+FileError Judge(const std::vector<std::uint8_t>& bytes, FileLayout layout, Reading reading) {
+  const FileLayout other =
+      layout == FileLayout::Current ? FileLayout::Previous : FileLayout::Current;
+  const Reading otherWay = ReadAndJudge(bytes.data(), bytes.size(), other);
+  FileError error = reading.record ? FileError{FileError::Kind::NotADocument, {}, {}, -1, 0, {}}
+                                   : reading.record.error();
+  if (otherWay.record && otherWay.likeARecord) {
+    error.kind = layout == FileLayout::Current ? FileError::Kind::PreviousLayoutFile
+                                               : FileError::Kind::CurrentLayoutFile;
+  } else if (!reading.likeARecord) {
+    error.kind = FileError::Kind::NotADocument;
+  }
+  return error;
+}
 
 }  // namespace
 
-std::string FileError::Describe() const {
-  std::string where = path.empty() ? std::string() : path + ": ";
-  std::string fieldName = field;
-  if (slot >= 0) fieldName += "[" + std::to_string(slot) + "]";
-  std::string at = "項目 " + fieldName + " (" + std::to_string(offset) + "バイト目)";
-  std::string extra = detail.empty() ? std::string() : " — " + detail;
+std::string FileError::Problem() const {
+  const std::string item = field.empty() ? std::string() : "「" + FieldLabel(field, slot) + "」";
   switch (kind) {
     case Kind::CannotOpen:
-      return where + "ファイルを開けません" + extra;
+      return "ファイルを開けません（" + detail + "）。";
     case Kind::TooLarge:
-      return where + "このファイルは経営事項審査のデータではありません(大きすぎます)" + extra;
+    case Kind::NotADocument:
+      return "経営事項審査のデータファイルではありません。";
+    case Kind::Empty:
+      return "ファイルが空で、経営事項審査のデータがありません。";
     case Kind::Truncated:
-      return where + "ファイルが壊れています: " + at + "の途中でファイルが終わっています";
     case Kind::LengthTooLong:
-      return where + "ファイルが壊れています: " + at + "の長さがファイルの残りを超えています" +
-             extra;
+      return "ファイルが途中で切れています（" + item + "から先がありません）。";
     case Kind::BadWideText:
-      return where + "ファイルが壊れています: " + at + "の文字列を変換できません" + extra;
+      return "ファイルが壊れています（" + item + "の文字を読めません）。";
     case Kind::CannotWrite:
-      return where + "ファイルを保存できません" + extra;
+      return "ファイルを保存できません（" + detail + "）。";
     case Kind::UnknownVersion:
-      return where + "このプログラムでは読めない版の拡張データです: " + at + extra;
+      return "このプログラムより新しい版で保存されたデータのため、開けません。";
     case Kind::BadItemLength:
-      return where + "ファイルが壊れています: " + at + "の長さが正しくありません" + extra;
     case Kind::ValueOutOfRange:
-      return where + "ファイルが壊れています: " + at + "の値が範囲外です" + extra;
     case Kind::RepeatedItem:
-      return where + "ファイルが壊れています: " + at + "が二度現れます" + extra;
+      return "ファイルが壊れています（" + item + "のデータが正しくありません）。";
+    case Kind::PreviousLayoutFile:
+      return "旧バージョンのデータファイルです。「旧バージョンデータを開く」で開いてください。";
+    case Kind::CurrentLayoutFile:
+      return "旧バージョンのデータではありません。「開く」で開いてください。";
   }
-  return where;
+  return {};
+}
+
+std::string FileError::Technical() const {
+  std::string text;
+  if (!field.empty()) {
+    text = "項目 " + field;
+    if (slot >= 0) text += "[" + std::to_string(slot) + "]";
+    text += "、" + std::to_string(offset) + "バイト目";
+  }
+  // The system's reason is already in the sentence for these.
+  const bool detailShown = kind == Kind::CannotOpen || kind == Kind::CannotWrite;
+  if (!detail.empty() && !detailShown) text += (text.empty() ? "" : "、") + detail;
+  return text;
+}
+
+std::string FileError::Describe() const {
+  std::string line = (path.empty() ? std::string() : path + ": ") + Problem();
+  const std::string technical = Technical();
+  if (!technical.empty()) line += " (" + technical + ")";
+  return line;
 }
 
 std::vector<std::uint8_t> WriteRecord(const CInputData& record) {
@@ -186,40 +268,36 @@ std::vector<std::uint8_t> WriteRecord(const CInputData& record) {
 
 Expected<CInputData, FileError> ReadRecord(const std::uint8_t* data, std::size_t size,
                                            FileLayout layout) {
-  CInputData record;
-  LoadingArchive ar(data, size);
-  WalkRecordFields(ar, record, layout);
-  if (ar.failed()) return MakeUnexpected(ar.error());
-  auto block = ReadExtensionBlock(data, size, ar.position(), record.extension);
-  if (!block) return MakeUnexpected(block.error());
-  return record;
+  return ReadAndJudge(data, size, layout).record;
 }
 
 Expected<CInputData, FileError> LoadDocument(const std::string& path, FileLayout layout) {
+  auto fail = [&](FileError error) {
+    error.path = path;
+    return MakeUnexpected(std::move(error));
+  };
   std::error_code ec;
   const auto size = std::filesystem::file_size(path, ec);
-  if (ec)
-    return MakeUnexpected(FileError{FileError::Kind::CannotOpen, path, {}, -1, 0, ec.message()});
-  if (size > kMaxDocumentSize) {
-    return MakeUnexpected(FileError{FileError::Kind::TooLarge, path, {}, -1, 0, {}});
-  }
+  if (ec) return fail({FileError::Kind::CannotOpen, {}, {}, -1, 0, ReadFailureReason(ec.value())});
+  if (size > kMaxDocumentSize) return fail({FileError::Kind::TooLarge, {}, {}, -1, 0, {}});
   std::ifstream in(path, std::ios::binary);
-  if (!in)
-    return MakeUnexpected(
-        FileError{FileError::Kind::CannotOpen, path, {}, -1, 0, SystemMessage(errno)});
+  if (!in) return fail({FileError::Kind::CannotOpen, {}, {}, -1, 0, ReadFailureReason(errno)});
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
   in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (in.gcount() != static_cast<std::streamsize>(bytes.size())) {
-    return MakeUnexpected(
-        FileError{FileError::Kind::CannotOpen, path, {}, -1, 0, "読み込みに失敗しました"});
+    return fail({FileError::Kind::CannotOpen, {}, {}, -1, 0, "読み込みに失敗しました"});
   }
-  auto record = ReadRecord(bytes.data(), bytes.size(), layout);
-  if (!record) {
-    FileError e = record.error();
-    e.path = path;
-    return MakeUnexpected(std::move(e));
+  if (bytes.empty()) return fail({FileError::Kind::Empty, {}, {}, -1, 0, {}});
+  Reading reading = ReadAndJudge(bytes.data(), bytes.size(), layout);
+  if (reading.record && reading.likeARecord) return std::move(*reading.record);
+  if (reading.record) {
+    // A control byte in a text is a hint, not proof: a file that reads whole
+    // opens as before unless the other layout reads it cleanly.
+    FileError judged = Judge(bytes, layout, reading);
+    if (judged.kind == FileError::Kind::NotADocument) return std::move(*reading.record);
+    return fail(std::move(judged));
   }
-  return record;
+  return fail(Judge(bytes, layout, std::move(reading)));
 }
 
 Expected<Done, FileError> WriteFileAtomically(const std::string& path,

@@ -28,6 +28,11 @@ struct FileError {
     BadItemLength,    // an item's length does not fit what the item holds
     ValueOutOfRange,  // a stored choice outside its values
     RepeatedItem,     // an item that may appear once appears again
+    // Judged by LoadDocument from the whole file:
+    Empty,         // a file of no bytes
+    NotADocument,  // texts that no entry dialog can hold: another program's file
+    PreviousLayoutFile,  // read cleanly only in the previous layout (旧バージョンデータを開く)
+    CurrentLayoutFile,  // read cleanly only in the current layout (開く)
   };
   Kind kind;
   std::string path;        // empty for in-memory streams
@@ -36,7 +41,13 @@ struct FileError {
   std::size_t offset = 0;  // byte offset where the field starts
   std::string detail;      // system message or extra facts (UTF-8)
 
-  // One line of Japanese (UTF-8) naming the file and the problem.
+  // One Japanese sentence (UTF-8) in the user's words: what is wrong, the
+  // item by its label on the entry dialogs, no path.
+  std::string Problem() const;
+  // The field, its byte offset and the system's detail, for whoever digs
+  // deeper; empty when there is nothing beyond Problem().
+  std::string Technical() const;
+  // One line: the path, Problem() and, in parentheses, Technical().
   std::string Describe() const;
 };
 
@@ -49,6 +60,10 @@ std::vector<std::uint8_t> WriteRecord(const CInputData& record);
 Expected<CInputData, FileError> ReadRecord(const std::uint8_t* data, std::size_t size,
                                            FileLayout layout);
 
+// Reads a document file. Beyond ReadRecord it tells apart what the user
+// can act on: an empty file, another program's file (a record whose texts
+// hold control characters, which no entry dialog can type) and a file of
+// the other layout, which reads cleanly when taken the other way.
 Expected<CInputData, FileError> LoadDocument(const std::string& path, FileLayout layout);
 
 // Replaces the file atomically and durably (ReplaceFile of

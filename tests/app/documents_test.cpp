@@ -1,11 +1,14 @@
 // Documents through the window's commands: open, save, save as, damaged
 // files, failed saves, the recent-file list, drops and closing.
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPrinter>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
@@ -16,7 +19,9 @@
 #include "app/ktr_app.h"
 #include "app/ktr_view.h"
 #include "app/main_frame.h"
+#include "app/report_printer.h"
 #include "data/document_file.h"
+#include "report/page_ids.h"
 #include "scripted_prompts.h"
 
 using namespace ktr;
@@ -34,6 +39,24 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
   QFile f(path);
   QVERIFY(f.open(QIODevice::WriteOnly));
   f.write(bytes);
+}
+
+// Where the social-items block of a record starts in its file (texts below
+// 255 bytes, as the sample's are).
+std::size_t SocialBlockOffset(const CInputData& record) {
+  struct Counter {
+    std::size_t bytes = 0;
+    bool reached = false;
+    void Text(const char*, const std::string& s, int) {
+      if (!reached) bytes += 1 + s.size();
+    }
+    void Int(const char* name, std::int32_t, int) {
+      if (std::string_view(name) == "employmentInsurance") reached = true;
+      if (!reached) bytes += 4;
+    }
+  } counter;
+  WalkRecordFields(counter, record, FileLayout::Current);
+  return counter.bytes;
 }
 
 QStringList MenuTitles(QMenuBar* bar) {
@@ -102,12 +125,20 @@ class DocumentsTest : public QObject {
 
   void damagedFileOpensNothing_data() {
     QTest::addColumn<int>("keep");  // bytes of the sample kept
-    QTest::newRow("empty") << 0;
-    QTest::newRow("cut inside a text") << 60;
-    QTest::newRow("cut inside the work types") << 700;
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("detail");  // behind the message box's details
+    QTest::newRow("empty") << 0 << QStringLiteral("ファイルが空で") << QString();
+    QTest::newRow("cut inside a text")
+        << 60 << QStringLiteral("ファイルが途中で切れています（「経営状況の")
+        << QStringLiteral("バイト目");
+    QTest::newRow("cut inside the work types")
+        << 700 << QStringLiteral("ファイルが途中で切れています（「工事種類 ")
+        << QStringLiteral("バイト目");
   }
   void damagedFileOpensNothing() {
     QFETCH(int, keep);
+    QFETCH(QString, problem);
+    QFETCH(QString, detail);
     const QString damaged = dir_.filePath(QStringLiteral("damaged-%1").arg(keep));
     WriteAll(damaged, ReadAll(kSample).left(keep));
     prompts_->openNames << damaged;
@@ -115,9 +146,135 @@ class DocumentsTest : public QObject {
     QCOMPARE(frame()->Children().size(), 1);
     QCOMPARE(prompts_->messages.size(), 1);
     QVERIFY(prompts_->messages[0].contains(damaged));
-    QVERIFY(prompts_->messages[0].contains(QStringLiteral("壊れています")));
+    QVERIFY2(prompts_->messages[0].contains(problem), qPrintable(prompts_->messages[0]));
+    // The record's own field names stay out of the sentence.
+    QVERIFY(!prompts_->messages[0].contains(QStringLiteral("Base")));
+    QVERIFY2(prompts_->details[0].contains(detail), qPrintable(prompts_->details[0]));
     QCOMPARE(prompts_->icons[0], Prompts::Icon::Exclamation);
     QVERIFY(frame()->RecentFiles().isEmpty());
+  }
+
+  // Files of other programs and of the other layout: one sentence that says
+  // what the file is, or which command opens it.
+  void foreignFilesAreToldApart_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("previousCommand");  // 旧バージョンデータを開く, else 開く
+    QTest::addColumn<QString>("problem");
+    QByteArray text;
+    for (int i = 0; i < 2000; ++i) text += "経営事項審査の試算。Line of a text file\n";
+    QByteArray picture("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    for (int i = 0; i < 60000; ++i) picture += static_cast<char>((i * 7919) % 251);
+    const QByteArray current = ReadAll(kSample);
+    CInputData record = *LoadDocument(kSample.toStdString(), FileLayout::Current);
+    std::vector<std::uint8_t> bytes = WriteRecord(record);
+    std::vector<std::uint8_t> previous = bytes;
+    const auto social = SocialBlockOffset(record);
+    previous.erase(previous.begin() + static_cast<long>(social + 28),
+                   previous.begin() + static_cast<long>(social + 44));
+    const QByteArray old(reinterpret_cast<const char*>(previous.data()),
+                         static_cast<qsizetype>(previous.size()));
+    const QString notOurs = QStringLiteral("経営事項審査のデータファイルではありません");
+    QTest::newRow("text file") << text << false << notOurs;
+    QTest::newRow("text file, previous layout") << text << true << notOurs;
+    QTest::newRow("picture") << picture << false << notOurs;
+    QTest::newRow("previous layout through 開く")
+        << old << false << QStringLiteral("「旧バージョンデータを開く」で開いてください");
+    QTest::newRow("current layout through 旧バージョンデータを開く")
+        << current << true << QStringLiteral("「開く」で開いてください");
+  }
+  void foreignFilesAreToldApart() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, previousCommand);
+    QFETCH(QString, problem);
+    const QString path = dir_.filePath(QStringLiteral("foreign"));
+    WriteAll(path, bytes);
+    prompts_->openNames << path;
+    frame()->action(previousCommand ? cmd::kOpenPreviousLayout : cmd::kFileOpen)->trigger();
+    QCOMPARE(frame()->Children().size(), 1);
+    QCOMPARE(prompts_->messages.size(), 1);
+    QVERIFY2(prompts_->messages[0].contains(problem), qPrintable(prompts_->messages[0]));
+    QVERIFY(frame()->RecentFiles().isEmpty());
+  }
+
+  // PDF出力 proposes the document's folder and a name of the document and
+  // the page, and says in the status bar where the PDF went.
+  void pdfExportBesideTheDocument_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("suggested");
+    QTest::newRow("PDF出力, 表1") << cmd::kExportPagePdf << QStringLiteral("山吹建設_表１.pdf");
+    QTest::newRow("全ページPDF出力")
+        << cmd::kExportReportPdf << QStringLiteral("山吹建設_全ページ.pdf");
+  }
+  void pdfExportBesideTheDocument() {
+    QFETCH(int, command);
+    QFETCH(QString, suggested);
+    const QString folder = dir_.filePath(QStringLiteral("取引先"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString document = folder + QStringLiteral("/山吹建設.ktr");
+    QFile::remove(document);
+    QVERIFY(QFile::copy(kSample, document));
+    QVERIFY(frame()->OpenDocumentFile(document));
+    frame()->ActiveChild()->view()->pages().SelectPage(kPageTable1);
+
+    const QString target = dir_.filePath(QStringLiteral("出力.pdf"));
+    prompts_->saveNames << target;
+    frame()->action(command)->trigger();
+    QCOMPARE(prompts_->saveSuggestions.last(), folder + QLatin1Char('/') + suggested);
+    QVERIFY(prompts_->messages.isEmpty());
+    QVERIFY(QFile::exists(target));
+    QVERIFY2(frame()->statusBar()->currentMessage().contains(target),
+             qPrintable(frame()->statusBar()->currentMessage()));
+
+    prompts_->saveNames << dir_.filePath(QStringLiteral("no-folder/出力.pdf"));
+    frame()->action(command)->trigger();
+    QCOMPARE(prompts_->messages.size(), 1);
+    QVERIFY(prompts_->messages[0].startsWith(QStringLiteral("PDFを出力できませんでした。")));
+  }
+
+  // Files the window writes for the first time get 0666 less the umask, as
+  // any other program's; a file already there keeps its mode. Qt's own PDF
+  // writer (印刷 into a file) included.
+  void newFilesFollowTheUmask_data() {
+    QTest::addColumn<int>("umask");
+    QTest::addColumn<int>("existing");  // -1: no file yet
+    QTest::addColumn<int>("expected");
+    QTest::newRow("new, 022") << 022 << -1 << 0644;
+    QTest::newRow("new, 027") << 027 << -1 << 0640;
+    QTest::newRow("new, 077") << 077 << -1 << 0600;
+    QTest::newRow("existing 0600, 022") << 022 << 0600 << 0600;
+    QTest::newRow("existing 0664, 077") << 077 << 0664 << 0664;
+  }
+  void newFilesFollowTheUmask() {
+    QFETCH(int, umask);
+    QFETCH(int, existing);
+    QFETCH(int, expected);
+    QTemporaryDir out;
+    const QString document = out.filePath(QStringLiteral("新規"));
+    const QString pdf = out.filePath(QStringLiteral("頁.pdf"));
+    const QString printed = out.filePath(QStringLiteral("印刷.pdf"));
+    if (existing >= 0) {
+      for (const QString& path : {document, pdf, printed}) {
+        WriteAll(path, "old");
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), static_cast<mode_t>(existing)) == 0);
+      }
+    }
+    const mode_t previous = ::umask(static_cast<mode_t>(umask));
+    CChildFrame* child = frame()->ActiveChild();
+    prompts_->saveNames << document << pdf;
+    frame()->action(cmd::kFileSaveAs)->trigger();
+    frame()->action(cmd::kExportPagePdf)->trigger();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printed);
+    const bool printedOk = PrintSheets(child->view()->pages(), printer, 1, 1);
+    ::umask(previous);
+    QVERIFY(printedOk);
+    QVERIFY(prompts_->messages.isEmpty());
+    for (const QString& path : {document, pdf, printed}) {
+      struct stat st {};
+      QVERIFY(::stat(QFile::encodeName(path).constData(), &st) == 0);
+      QCOMPARE(static_cast<int>(st.st_mode & 0777), expected);
+    }
   }
 
   void failedSaveIsReportedAndStaysModified() {

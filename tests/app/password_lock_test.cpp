@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <fstream>
 
+#include "app/ktr_app.h"
 #include "scripted_prompts.h"
 
 using ktr::PasswordLock;
@@ -224,6 +225,29 @@ class PasswordLockTest : public QObject {
     QCOMPARE(prompts.warns.size(), std::size_t{1});
     QVERIFY(prompts.warns[0].starts_with("パスワードを保存できませんでした。"));
     QVERIFY(std::filesystem::is_directory(file));
+  }
+
+  // Installed under /usr the program's folder is not the user's to write:
+  // the lock then lives in the user's configuration folder, which is made
+  // when the first password is registered.
+  void passwordFileBesideAWritableExecutableOnly() {
+    QTemporaryDir dir;
+    const QString writable = dir.filePath("bin");
+    // Not writable for anyone, root included: a folder that is not there.
+    const QString readOnly = dir.filePath("usr-bin");
+    const QString config = dir.filePath("config/KTR");
+    QVERIFY(QDir().mkpath(writable));
+    QCOMPARE(ktr::PasswordFileFor(writable, config),
+             std::filesystem::path(writable.toStdString()) / "fktrno");
+    const std::filesystem::path inConfig = ktr::PasswordFileFor(readOnly, config);
+    QCOMPARE(inConfig, std::filesystem::path(config.toStdString()) / "fktrno");
+
+    PasswordLock lock(inConfig);
+    lock.Load();
+    ScriptedPasswordPrompts prompts;
+    prompts.Enter("abc", "abc");
+    QCOMPARE(lock.RunRegistration(prompts), PasswordLock::Outcome::Registered);
+    QCOMPARE(ktr::ReadPasswordFile(inConfig), std::string("abc"));
   }
 };
 

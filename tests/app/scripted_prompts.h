@@ -22,14 +22,22 @@ class ScriptedPrompts : public Prompts {
  public:
   QStringList messages;
   QList<Icon> icons;
-  QStringList openNames;  // answers of the open dialog, "" for cancel
-  QStringList saveNames;  // answers of the save dialog, "" for cancel
+  QStringList details;          // of each message, "" for a plain one
+  QStringList openNames;        // answers of the open dialog, "" for cancel
+  QStringList saveNames;        // answers of the save dialog, "" for cancel
+  QStringList saveSuggestions;  // what each save dialog proposed
   QList<SaveAnswer> saveAnswers;
   int saveQuestions = 0;
 
   void Message(QWidget*, Icon icon, const QString& text) override {
     messages.append(text);
     icons.append(icon);
+    details.append(QString());
+  }
+  void Problem(QWidget*, const QString& text, const QString& detailText) override {
+    messages.append(text);
+    icons.append(Icon::Exclamation);
+    details.append(detailText);
   }
   SaveAnswer AskSaveChanges(QWidget*, const QString&) override {
     ++saveQuestions;
@@ -38,7 +46,9 @@ class ScriptedPrompts : public Prompts {
   QString OpenFileName(QWidget*, const QString&) override {
     return openNames.isEmpty() ? QString() : openNames.takeFirst();
   }
-  QString SaveFileName(QWidget*, const QString&, const QString&, const QString&) override {
+  QString SaveFileName(QWidget*, const QString&, const QString& suggestion,
+                       const QString&) override {
+    saveSuggestions.append(suggestion);
     return saveNames.isEmpty() ? QString() : saveNames.takeFirst();
   }
 };

@@ -218,6 +218,33 @@ class ViewTest : public QObject {
     QVERIFY(QFileInfo(dir.filePath("print.pdf")).size() > 0);
   }
 
+  // What the print dialog chose leaves the printer with the chosen sheets:
+  // the job then carries no range of its own.
+  void chosenSheetsAreTakenOffThePrinter_data() {
+    QTest::addColumn<int>("from");  // 0: every sheet
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QList<int>>("sheets");
+    QTest::newRow("every sheet") << 0 << 0 << QList<int>{1, 2};
+    QTest::newRow("sheet 2") << 2 << 2 << QList<int>{2};
+    QTest::newRow("1 to 9") << 1 << 9 << QList<int>{1, 2};
+    QTest::newRow("beyond the page") << 3 << 3 << QList<int>{};
+  }
+  void chosenSheetsAreTakenOffThePrinter() {
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QList<int>, sheets);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    if (from > 0) {
+      printer.setPrintRange(QPrinter::PageRange);
+      printer.setFromTo(from, to);
+    }
+    const std::vector<int> chosen = TakeChosenSheets(printer, 2);
+    QCOMPARE(QList<int>(chosen.begin(), chosen.end()), sheets);
+    QCOMPARE(printer.printRange(), QPrinter::AllPages);
+    QCOMPARE(printer.fromPage(), 0);
+  }
+
   void pdfExport_data() {
     QTest::addColumn<bool>("wholeReport");
     QTest::newRow("page shown") << false;

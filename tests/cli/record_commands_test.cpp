@@ -128,5 +128,42 @@ TEST_F(CliTest, WithoutArgumentsATwoLineHint) {
   }
 }
 
+// --help is asked for, so it goes to standard output with status 0; it
+// lists every command with the options each takes.
+TEST_F(CliTest, HelpAndVersionGoToStandardOutput) {
+  const test::CommandResult help = RunReport({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(help.err.empty()) << help.err;
+  for (const char* usage : {"dump FILE", "load (IN.json | -) OUT", "convert IN OUT", "scores FILE",
+                            "--rules", "summary FILE...", "--csv", "render FILE --page ID",
+                            "--dpi N", "report FILE --pdf OUT", "--old-layout", "--version"}) {
+    EXPECT_NE(help.out.find(usage), std::string::npos) << usage;
+  }
+  const test::CommandResult version = RunReport({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "ktr-report " KTR_VERSION_EXPECTED "\n");
+  EXPECT_TRUE(version.err.empty()) << version.err;
+}
+
+// The same sentence the window shows, on one line, with the item's label.
+TEST_F(CliTest, FileProblemsInTheWordsOfTheWindow) {
+  std::ofstream(Path("empty.ktr"), std::ios::binary).flush();
+  std::ofstream(Path("notes.txt"), std::ios::binary)
+      << std::string(3000, 'x') + "\nA text file, not a document\n";
+  const struct {
+    const char* file;
+    const char* says;
+  } cases[] = {
+      {"empty.ktr", "ファイルが空で、経営事項審査のデータがありません。"},
+      {"notes.txt", "経営事項審査のデータファイルではありません。"},
+  };
+  for (const auto& c : cases) {
+    const test::CommandResult r = RunReport({"dump", Path(c.file)});
+    EXPECT_EQ(r.status, 2) << c.file;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+  }
+}
+
 }  // namespace
 }  // namespace ktr

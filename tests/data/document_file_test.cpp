@@ -262,5 +262,92 @@ TEST_F(DocumentFileOnDisk, LoadingAMissingFileReports) {
   EXPECT_NE(r.error().Describe().find("missing.ktr"), std::string::npos);
 }
 
+// What the user is told when a file does not open: the file as the user
+// knows it (empty, cut off, another program's, the other layout), the item
+// by its dialog label, and the record's own names only in the technical part.
+TEST_F(DocumentFileOnDisk, LoadingTellsWhatIsWrongInTheUsersWords) {
+  const Bytes current = WriteRecord(test::DistinctRecord());
+  Bytes previous = current;
+  const std::size_t socialAt = [&] {
+    Bytes needle = LittleEndian(test::DistinctRecord().employmentInsurance);
+    return static_cast<std::size_t>(
+        std::search(current.begin(), current.end(), needle.begin(), needle.end()) -
+        current.begin());
+  }();
+  previous.erase(previous.begin() + static_cast<long>(socialAt + 28),
+                 previous.begin() + static_cast<long>(socialAt + 44));
+  std::string text;
+  while (text.size() < 40000) text += "経営事項審査の試算表です。\nA line of a text file.\n";
+  Bytes picture{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  for (int i = 0; i < 50000; ++i) picture.push_back(static_cast<std::uint8_t>(i * 7919 % 251));
+
+  struct Case {
+    const char* what;
+    Bytes bytes;
+    FileLayout layout;
+    FileError::Kind kind;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"empty", {}, FileLayout::Current, FileError::Kind::Empty, "ファイルが空で"},
+      {"cut in the third text", Bytes(current.begin(), current.begin() + 40), FileLayout::Current,
+       FileError::Kind::LengthTooLong,
+       "ファイルが途中で切れています（「経営状況の流動負債（基準決算）」"},
+      {"cut in an int", Bytes(current.begin(), current.begin() + socialAt + 2), FileLayout::Current,
+       FileError::Kind::Truncated, "（「社会性の雇用保険加入の有無」から先"},
+      {"cut in the work types", Bytes(current.begin(), current.end() - 3), FileLayout::Current,
+       FileError::Kind::LengthTooLong, "ファイルが途中で切れています（「工事種類 その他の"},
+      {"text file", Bytes(text.begin(), text.end()), FileLayout::Current,
+       FileError::Kind::NotADocument, "経営事項審査のデータファイルではありません。"},
+      {"picture", picture, FileLayout::Previous, FileError::Kind::NotADocument,
+       "経営事項審査のデータファイルではありません。"},
+      {"previous layout opened as current", previous, FileLayout::Current,
+       FileError::Kind::PreviousLayoutFile, "「旧バージョンデータを開く」で開いてください"},
+      {"current layout opened as previous", current, FileLayout::Previous,
+       FileError::Kind::CurrentLayoutFile, "「開く」で開いてください"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(Path("f"), std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(c.bytes.data()),
+               static_cast<std::streamsize>(c.bytes.size()));
+    auto r = LoadDocument(Path("f"), c.layout);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().kind, c.kind);
+    const std::string problem = r.error().Problem();
+    EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+    for (const char* internal : {"currentAssets", "staff", "Work", "バイト目"}) {
+      EXPECT_EQ(problem.find(internal), std::string::npos) << problem;
+    }
+    // One line for ktr-report: the sentence, then the technical part.
+    const std::string line = r.error().Describe();
+    EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    EXPECT_NE(line.find(problem), std::string::npos) << line;
+    if (!r.error().field.empty()) {
+      EXPECT_NE(r.error().Technical().find(r.error().field), std::string::npos);
+      EXPECT_NE(line.find("バイト目"), std::string::npos) << line;
+    }
+  }
+  // Both layouts still open what they were made for.
+  std::ofstream(Path("f"), std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(previous.data()),
+             static_cast<std::streamsize>(previous.size()));
+  EXPECT_TRUE(LoadDocument(Path("f"), FileLayout::Previous));
+}
+
+// A line break in a text is no entry box's, but a document written with one
+// (through ktr-report load, say) must still open: nothing is lost.
+TEST_F(DocumentFileOnDisk, ATextWithALineBreakStillOpens) {
+  CInputData record = test::DistinctRecord();
+  record.companyName = "山吹\n建設";
+  const Bytes bytes = WriteRecord(record);
+  std::ofstream(Path("f"), std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  auto r = LoadDocument(Path("f"), FileLayout::Current);
+  ASSERT_TRUE(r) << r.error().Describe();
+  EXPECT_EQ(r->companyName, record.companyName);
+}
+
 }  // namespace
 }  // namespace ktr

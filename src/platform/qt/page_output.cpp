@@ -67,7 +67,7 @@ void EnsureGuiApplication() {
 }
 
 Expected<Done, OutputError> WritePdf(const std::string& path, int firstSheet, int lastSheet,
-                                     const SheetDrawer& draw) {
+                                     const SheetDrawer& draw, const std::string& titleUtf8) {
   EnsureGuiApplication();
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
@@ -76,6 +76,7 @@ Expected<Done, OutputError> WritePdf(const std::string& path, int firstSheet, in
     pdf.setResolution(kPdfDpi);
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     pdf.setCreator(QStringLiteral("経営事項審査ー測点"));
+    if (!titleUtf8.empty()) pdf.setTitle(QString::fromStdString(titleUtf8));
     QPainter painter;
     if (!painter.begin(&pdf)) return Failed(path, "PDFを作成できません");
     for (int sheet = firstSheet; sheet <= lastSheet; ++sheet) {

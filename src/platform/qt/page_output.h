@@ -27,8 +27,9 @@ struct OutputError {
 };
 
 // Sheets firstSheet … lastSheet, one PDF page each, drawn on a printing Dc.
+// titleUtf8 becomes the PDF's title, which viewers and print queues show.
 Expected<Done, OutputError> WritePdf(const std::string& path, int firstSheet, int lastSheet,
-                                     const SheetDrawer& draw);
+                                     const SheetDrawer& draw, const std::string& titleUtf8 = {});
 
 // One sheet as an A4 image at dpi (1…1200) on a white ground.
 Expected<Done, OutputError> WritePng(const std::string& path, int dpi, int sheet, bool printing,
