@@ -15,10 +15,15 @@ struct CommandEntry {
 
 // Each command prints its own usage when its arguments do not fit.
 constexpr CommandEntry kCommands[] = {
-    {"dump", ktr::cli::DumpCommand},       {"load", ktr::cli::LoadCommand},
-    {"convert", ktr::cli::ConvertCommand}, {"scores", ktr::cli::ScoresCommand},
-    {"summary", ktr::cli::SummaryCommand}, {"render", ktr::cli::RenderCommand},
+    {"dump", ktr::cli::DumpCommand},
+    {"load", ktr::cli::LoadCommand},
+    {"convert", ktr::cli::ConvertCommand},
+    {"scores", ktr::cli::ScoresCommand},
+    {"summary", ktr::cli::SummaryCommand},
+    {"render", ktr::cli::RenderCommand},
     {"report", ktr::cli::ReportCommand},
+    {"statements", ktr::cli::StatementsCommand},
+    {"import-statements", ktr::cli::ImportStatementsCommand},
 };
 
 std::string CommandNames() {
