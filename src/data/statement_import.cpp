@@ -144,10 +144,24 @@ const std::vector<EntryRow>& EntryRows() {
 }
 
 const EntryRow* FindEntryRow(std::string_view normalName) {
-  for (const EntryRow& row : EntryRows()) {
-    if (NormalName(row.label) == normalName) return &row;
-  }
-  return nullptr;
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> n;
+    for (const EntryRow& row : EntryRows()) n.push_back(NormalName(row.label));
+    return n;
+  }();
+  const auto it = std::find(names.begin(), names.end(), normalName);
+  return it == names.end() ? nullptr : &EntryRows()[static_cast<std::size_t>(it - names.begin())];
+}
+
+const StatementName* FindStatementName(std::string_view normalName) {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> n;
+    for (const StatementName& s : kStatementNames) n.push_back(NormalName(s.name));
+    return n;
+  }();
+  const auto it = std::find(names.begin(), names.end(), normalName);
+  return it == names.end() ? nullptr
+                           : &kStatementNames[static_cast<std::size_t>(it - names.begin())];
 }
 
 std::optional<std::int32_t> InThousands(std::int64_t value, StatementUnit unit) {
@@ -296,8 +310,13 @@ bool ReadOnePeriod(const std::vector<CsvRow>& rows, StatementImport& import) {
   for (std::size_t r = first; r < rows.size(); ++r) {
     const CsvRow& row = rows[r];
     std::size_t nameAt = nameColumn.value_or(0);
+    // Without headings the name is the first cell that is not a number, so an
+    // account code before it is passed over.
     if (!nameColumn) {
-      while (nameAt < row.cells.size() && Trimmed(row.cells[nameAt]).empty()) ++nameAt;
+      while (nameAt < row.cells.size() &&
+             (Trimmed(row.cells[nameAt]).empty() ||
+              ParseAmount(row.cells[nameAt]).status == Amount::Status::Number))
+        ++nameAt;
     }
     std::size_t amountAt = amountColumn.value_or(nameAt + 1);
     if (!amountColumn) {
@@ -309,13 +328,7 @@ bool ReadOnePeriod(const std::vector<CsvRow>& rows, StatementImport& import) {
     const bool endsCurrentAssets = std::find(kCurrentAssetsEnd.begin(), kCurrentAssetsEnd.end(),
                                              normal) != kCurrentAssetsEnd.end();
 
-    const StatementName* known = nullptr;
-    for (const StatementName& s : kStatementNames) {
-      if (NormalName(s.name) == normal) {
-        known = &s;
-        break;
-      }
-    }
+    const StatementName* known = FindStatementName(normal);
     if (known && known->row == kAllowanceRow && currentAssetsEnded) known = nullptr;
     if (endsCurrentAssets) currentAssetsEnded = true;
     const Amount amount = ParseAmount(cell);
@@ -389,7 +402,7 @@ std::string StatementProblem::Describe() const {
       return at + name + " の金額「" + text + "」は数値として読めません";
     case Kind::OutOfRange:
       return at + name + " の金額 " + text +
-             " は取り込める範囲(千円単位で ±2,147,483,647)を超えています";
+             " は取り込める範囲(千円単位で -2,147,483,648 から 2,147,483,647 まで)を超えています";
     case Kind::FoundTwice:
       return at + name + " が" + std::to_string(otherLine) +
              "行目と重複しています(この項目は取り込みません)";

@@ -208,6 +208,7 @@ void CStatementImportDlg::reread() {
   okButton()->setEnabled(import_.HasAmounts());
 }
 
+// entry_ follows every reread, so there is nothing left to take on 取り込み.
 void CStatementImportDlg::storeEntry() {}
 
 }  // namespace ktr

@@ -105,7 +105,9 @@ TEST_F(StatementCommands, Refusals) {
       {{"--unit", "sen"}, "none.csv", "--unit は yen か thousand です"},
       {{"--period", "prior3"}, "none.csv", "--period は base、prior1、prior2"},
       {{"--period", "prior1"}, "template.csv", "--period は指定できません"},
+      {{}, "huge.csv", "大きすぎます"},
   };
+  Write(Path("huge.csv"), std::string((4u << 20) + 1, ','));
   Write(Path("template.csv"), ReadWholeFile(Example("statements-template.csv")));
   for (const Row& r : rows) {
     std::string cmd = test::ShellQuote(KTR_REPORT_EXE) + " import-statements " +

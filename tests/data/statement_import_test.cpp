@@ -207,7 +207,7 @@ TEST(StatementNames, AllowanceOfCurrentAssets) {
 TEST(OnePeriodStatement, Columns) {
   auto headed = Read("コード,科目名,構成比,金額\n101,流動資産合計,40.0%,12000\n");
   EXPECT_EQ(headed.amounts[Item("流動資産：", kPeriodBase)], 12);
-  auto bare = Read(",流動資産合計,,12000,40.0%\n");
+  auto bare = Read("101,流動資産合計,,12000,40.0%\n");
   EXPECT_EQ(bare.amounts[Item("流動資産：", kPeriodBase)], 12);
   EXPECT_EQ(bare.form, StatementForm::OnePeriod);
   EXPECT_EQ(bare.unit, StatementUnit::Yen);
