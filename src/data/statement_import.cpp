@@ -188,37 +188,6 @@ std::optional<std::size_t> FindColumn(const CsvRow& row,
   return std::nullopt;
 }
 
-// The amounts read so far, refused items kept apart so a third row of an
-// item stays refused.
-class Collected {
- public:
-  explicit Collected(StatementImport& import) : import_(import) {}
-
-  std::optional<int> LineOf(int item) const {
-    if (seen_[item] == 0) return std::nullopt;
-    return seen_[item];
-  }
-  void Refuse(int item) {
-    refused_[item] = true;
-    import_.amounts[item].reset();
-  }
-  bool Refused(int item) const { return refused_[item]; }
-  void Set(int item, std::int32_t value, int line) {
-    if (seen_[item] == 0) seen_[item] = line;
-    if (refused_[item]) return;
-    import_.amounts[item] = value;
-    import_.lines[item] = line;
-  }
-  void MarkSeen(int item, int line) {
-    if (seen_[item] == 0) seen_[item] = line;
-  }
-
- private:
-  StatementImport& import_;
-  std::array<int, kFinanceItemCount> seen_{};
-  std::array<bool, kFinanceItemCount> refused_{};
-};
-
 StatementProblem AmountProblem(const Amount& a, int line, std::string name, std::string text) {
   return {a.status == Amount::Status::OutOfRange ? StatementProblem::Kind::OutOfRange
                                                  : StatementProblem::Kind::NotANumber,
@@ -231,7 +200,8 @@ bool ReadTemplate(const std::vector<CsvRow>& rows, std::size_t headerIndex,
   std::array<std::optional<std::size_t>, kPeriodCount> periodColumns;
   for (int p = 0; p < kPeriodCount; ++p) periodColumns[p] = FindColumn(header, {kPeriodNames[p]});
   const std::size_t nameColumn = FindColumn(header, {"科目", "科目名", "項目"}).value_or(0);
-  Collected collected(import);
+  // The line each item was first given on: a second one refuses it.
+  std::array<int, kFinanceItemCount> firstLine{};
   bool anyItemRow = false;
   for (std::size_t r = headerIndex + 1; r < rows.size(); ++r) {
     const CsvRow& row = rows[r];
@@ -257,23 +227,23 @@ bool ReadTemplate(const std::vector<CsvRow>& rows, std::size_t headerIndex,
             {StatementProblem::Kind::NoSuchColumn, row.line, name, cell, 0, p});
         continue;
       }
-      if (auto first = collected.LineOf(item)) {
+      if (firstLine[item] != 0) {
         import.problems.push_back(
-            {StatementProblem::Kind::FoundTwice, row.line, name, cell, *first, p});
-        collected.Refuse(item);
+            {StatementProblem::Kind::FoundTwice, row.line, name, cell, firstLine[item], p});
+        import.amounts[item].reset();
         continue;
       }
-      collected.MarkSeen(item, row.line);
+      firstLine[item] = row.line;
       std::optional<std::int32_t> value;
       if (amount.status == Amount::Status::Number) value = InThousands(amount.value, import.unit);
       if (!value) {
         Amount shown = amount;
         if (amount.status == Amount::Status::Number) shown.status = Amount::Status::OutOfRange;
         import.problems.push_back(AmountProblem(shown, row.line, name, cell));
-        collected.Refuse(item);
         continue;
       }
-      collected.Set(item, *value, row.line);
+      import.amounts[item] = *value;
+      import.lines[item] = row.line;
     }
   }
   return anyItemRow;
