@@ -42,6 +42,7 @@ inline constexpr int kEntrySocial = 32772;
 inline constexpr int kEntryRules = kRuleSetEntryCommand;
 inline constexpr int kEntryCapitalLoans = kCapitalLoanEntryCommand;
 inline constexpr int kEntryDemolition = kDemolitionEntryCommand;
+inline constexpr int kEntryStatementImport = kStatementImportCommand;
 // PDF export of the page shown and of the whole report, numbered apart from
 // the commands above.
 inline constexpr int kExportPagePdf = 32900;
@@ -91,6 +92,7 @@ inline constexpr auto kCommands = std::to_array<CommandInfo>({
     {cmd::kEntryRules,         "審　　査　　基　　準",    "",       "適用する審査基準と審査基準日、申請日を選びます", "", UpdateRule::Entry},
     {cmd::kEntryCompany,       "商号・職員数等",          "",       "商号・職員数等を入力します", "", UpdateRule::Entry},
     {cmd::kEntryFinance,       "経　　営　　状　　況",    "",       "経営状況を入力します", "", UpdateRule::Entry},
+    {cmd::kEntryStatementImport, "決算書の取り込み...",   "",       "決算書のCSVファイルから経営状況の金額を取り込みます", "", UpdateRule::Document},
     {cmd::kEntrySocial,        "社　　　　会　　　　性",  "",       "社会性を入力します", "", UpdateRule::Entry},
     {cmd::kEntryCapitalLoans,  "資本性借入金",            "",       "資本性借入金の残高と残存期間を入力します", "", UpdateRule::Entry},
     {32775, "表1 (平均完成工事高：2年、自己資本額：基準日)", "", "試算表1を出力", "試算表1", UpdateRule::Page},
@@ -165,6 +167,7 @@ inline constexpr auto kMenuDocument = std::to_array<MenuItem>({
     {Popup, 0, "データ入力(&D)"},
       {Command, cmd::kEntryRules}, {Separator},
       {Command, cmd::kEntryCompany}, {Command, cmd::kEntryFinance},
+      {Command, cmd::kEntryStatementImport},
       {Command, cmd::kEntryCapitalLoans}, {Command, cmd::kEntrySocial},
       {Popup, 0, "工　　事　　種　　類"}, {WorkTypes}, {End},
     {End},

@@ -6,6 +6,7 @@
 #include "app/command_table.h"
 #include "app/ktr_doc.h"
 #include "entry/entry_command.h"
+#include "entry/entry_dialog.h"
 #include "report/layout_values.h"
 #include "view/report_view.h"
 
@@ -53,6 +54,12 @@ bool CKTRView::OnPageCommand(int commandId) {
 
 void CKTRView::OnEntryCommand(int commandId) {
   if (RunEntryCommand(commandId, document_->record(), this)) emit entryConfirmed();
+}
+
+void CKTRView::OnStatementImport(const QString& fileName, std::string bytes) {
+  if (RunStatementImport(fileName, std::move(bytes), document_->record(), this,
+                         [](EntryDialog& d) { return d.exec(); }))
+    emit entryConfirmed();
 }
 
 void CKTRView::paintEvent(QPaintEvent*) {

@@ -3,6 +3,8 @@
 // model (PageHost); it keeps no page logic of its own.
 #pragma once
 
+#include <string>
+
 #include "app/log_scroll_view.h"
 #include "app/page_host.h"
 
@@ -24,6 +26,9 @@ class CKTRView : public CLogScrollView {
   bool IsCommandEnabled(int commandId) const { return pages_.IsCommandEnabled(commandId); }
   // The data-entry commands (商号・職員数等, 経営状況, 社会性, the work types).
   void OnEntryCommand(int commandId);
+  // 決算書の取り込み of a file already read: the preview, and on 取り込み the
+  // entry written back as 経営状況's.
+  void OnStatementImport(const QString& fileName, std::string bytes);
 
   PageHost& pages() { return pages_; }
   const PageHost& pages() const { return pages_; }

@@ -73,6 +73,7 @@ class CMainFrame : public QMainWindow, public DocumentCloser {
   void FillWindowMenu(QMenu* menu);
   void OnFileCommand(int commandId, CChildFrame* child);
   void OnPrintCommand(int commandId, CChildFrame* child);
+  void ImportStatements(CChildFrame& child);
   CChildFrame* AddChild(std::unique_ptr<CKTRDoc> document);
 
   Prompts* prompts_;

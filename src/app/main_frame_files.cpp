@@ -9,6 +9,7 @@
 #include "app/ktr_view.h"
 #include "app/main_frame.h"
 #include "app/prompts.h"
+#include "data/csv_text.h"
 #include "platform/qt/qt_text.h"
 
 namespace ktr {
@@ -131,6 +132,9 @@ void CMainFrame::OnFileCommand(int commandId, CChildFrame* child) {
         OpenDocumentFile(path, previous ? FileLayout::Previous : FileLayout::Current);
       break;
     }
+    case cmd::kEntryStatementImport:
+      if (child) ImportStatements(*child);
+      break;
     case cmd::kFileClose:
       if (child) child->parentWidget()->close();
       break;
@@ -180,6 +184,19 @@ void CMainFrame::UpdateRecentActions() {
   }
   // The placeholder 最新のﾌｧｲﾙ stands, disabled, while the list is empty.
   action(cmd::kRecentFiles)->setVisible(files.isEmpty());
+}
+
+// The file is read before the preview opens, so an unreadable one is reported
+// without a dialog; what the file holds is the preview's to report.
+void CMainFrame::ImportStatements(CChildFrame& child) {
+  const QString path = prompts_->OpenFileName(this, QString::fromUtf8("決算書の取り込み"));
+  if (path.isEmpty()) return;
+  auto bytes = ReadCsvFile(PathFromQString(path));
+  if (!bytes) {
+    prompts_->Message(this, Prompts::Icon::Exclamation, Utf8ToQString(bytes.error()));
+    return;
+  }
+  child.view()->OnStatementImport(QFileInfo(path).fileName(), std::move(*bytes));
 }
 
 }  // namespace ktr

@@ -57,5 +57,7 @@ int RenderCommand(Args& args);
 int ReportCommand(Args& args);
 int ScoresCommand(Args& args);
 int SummaryCommand(Args& args);
+int StatementsCommand(Args& args);
+int ImportStatementsCommand(Args& args);
 
 }  // namespace ktr::cli

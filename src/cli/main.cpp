@@ -29,6 +29,12 @@ constexpr CommandEntry kCommands[] = {
      "      一つのページの一枚を PDF または PNG に出力"},
     {"report", ktr::cli::ReportCommand,
      "report FILE --pdf OUT [--old-layout]\n      報告書の全ページを一つの A4 PDF に出力"},
+    {"statements", ktr::cli::StatementsCommand,
+     "statements FILE [--csv] [--old-layout]\n      決算書の項目を一覧 (--csv "
+     "で取り込み用のひな形)"},
+    {"import-statements", ktr::cli::ImportStatementsCommand,
+     "import-statements FILE CSV OUT [--period base|prior1|prior2] [--unit yen|thousand]\n"
+     "      決算書の CSV を取り込んだ文書ファイルを作成"},
 };
 
 void PrintHelp() {

@@ -23,6 +23,8 @@ inline constexpr std::int32_t kSocialEntryCommand = 32772;   // 社会性
 // Beyond the 2008 program: today's rules.
 inline constexpr std::int32_t kRuleSetEntryCommand = 32910;      // 審査基準
 inline constexpr std::int32_t kCapitalLoanEntryCommand = 32912;  // 資本性借入金
+// 決算書の取り込み: a statements CSV into the 経営状況 entry.
+inline constexpr std::int32_t kStatementImportCommand = 32920;
 
 bool IsEntryCommand(std::int32_t commandId);
 

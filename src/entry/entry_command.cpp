@@ -6,6 +6,7 @@
 #include "entry/name_dlg.h"
 #include "entry/rules_dlg.h"
 #include "entry/soci_dlg.h"
+#include "entry/statement_import_dlg.h"
 #include "entry/yloan_dlg.h"
 #include "scoring/rules.h"
 
@@ -65,6 +66,13 @@ bool RunEntryCommand(int commandId, CInputData& record, QWidget* parent,
   return Transact(dialog, working, record, run, [design](const WorkTypeEntry& e, CInputData& r) {
     ApplyWorkTypeEntry(e, *design, r);
   });
+}
+
+bool RunStatementImport(const QString& fileName, std::string bytes, CInputData& record,
+                        QWidget* parent, const EntryDialogRunner& run) {
+  const CInputData working = record;
+  CStatementImportDlg dialog(working, fileName, std::move(bytes), parent);
+  return Transact(dialog, working, record, run, ApplyFinanceEntry);
 }
 
 }  // namespace ktr

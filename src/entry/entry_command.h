@@ -5,9 +5,11 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "data/input_data.h"
 
+class QString;
 class QWidget;
 
 namespace ktr {
@@ -29,5 +31,11 @@ using EntryDialogRunner = std::function<int(EntryDialog&)>;
 // loans under the 2008 rules), changes nothing and returns false.
 bool RunEntryCommand(int commandId, ktr::CInputData& record, QWidget* parent,
                      const EntryDialogRunner& run);
+
+// 決算書の取り込み: the preview of a statements CSV (`bytes`, read from the file
+// `fileName`) over the record's 経営状況 entry, run by `run`; on 取り込み the entry
+// as the import leaves it is written back exactly as 経営状況's 登録 writes it.
+bool RunStatementImport(const QString& fileName, std::string bytes, ktr::CInputData& record,
+                        QWidget* parent, const EntryDialogRunner& run);
 
 }  // namespace ktr
