@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <csignal>
 
+#include "app/file_dialog_fit.h"
 #include "app/japanese_translations.h"
 #include "app/ktr_app.h"
 #include "app/ktr_view.h"
@@ -37,6 +38,7 @@ int main(int argc, char* argv[]) {
   // No display name: the window system would append it to every caption,
   // doubling the main window's and cutting the small dialogs'.
   ktr::InstallJapaneseTranslations(app);
+  ktr::FitFileDialogsWhenShown(app);
   if (qEnvironmentVariableIntValue("KTR_QUIT_AFTER_FIRST_PAINT") == 1) {
     app.installEventFilter(new QuitAfterFirstPaint(&app));
   }

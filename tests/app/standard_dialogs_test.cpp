@@ -4,16 +4,19 @@
 // With KTR_DIALOG_PNG_DIR set, each is also written there as a PNG.
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTreeView>
 #include <QtTest>
 #include <memory>
 
 #include "app/about_dialog.h"
+#include "app/file_dialog_fit.h"
 #include "app/japanese_translations.h"
 #include "app/password_dialogs.h"
 #include "app/print_adjust_dialog.h"
@@ -58,6 +61,9 @@ class StandardDialogsTest : public QObject {
     // A user's locale other than Japanese must not matter.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QVERIFY(InstallJapaneseTranslations(*qApp));
+    // The face a Japanese desktop gives Qt's own dialogs: its digits and
+    // kana are wider than those of the test platform's default face.
+    QApplication::setFont(QFont(QStringLiteral("IPAGothic"), 10));
   }
 
   void standardButtonsSpeakJapanese() {
@@ -84,6 +90,28 @@ class StandardDialogsTest : public QObject {
     QVERIFY2(ButtonTexts(dialog).contains(QString::fromUtf8("開く(&O)")),
              qPrintable(ButtonTexts(dialog).join(',')));
     dialog.hide();
+  }
+
+  // At 1366 × 768 (and on a 1024 × 768 screen) no column of the file dialog is cut.
+  void fileDialogColumnsReadWhole() {
+    QFileDialog dialog(nullptr, QString::fromUtf8("開く"), QStringLiteral(KTR_SOURCE_DIR));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    FitFileDialog(dialog);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(dialog.width() <= kScreenLimit.width() && dialog.height() <= kScreenLimit.height());
+    auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    QVERIFY(tree);
+    QTRY_VERIFY(tree->model()->rowCount(tree->rootIndex()) > 0);
+    for (int column = 1; column < tree->header()->count(); ++column) {
+      if (tree->isColumnHidden(column)) continue;
+      const int shown = tree->header()->sectionSize(column);
+      for (int row = 0; row < tree->model()->rowCount(tree->rootIndex()); ++row) {
+        const QModelIndex cell = tree->model()->index(row, column, tree->rootIndex());
+        const int need = tree->sizeHintForIndex(cell).width();
+        QVERIFY2(need <= shown, qPrintable(cell.data().toString()));
+      }
+    }
   }
 
   void printDialogsSpeakJapanese() {
