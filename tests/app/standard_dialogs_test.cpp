@@ -120,6 +120,11 @@ class StandardDialogsTest : public QObject {
     QCOMPARE(pageSetup.windowTitle(), QString::fromUtf8("ページ設定"));
     QPrintDialog print(&printer);
     QCOMPARE(print.windowTitle(), QString::fromUtf8("印刷"));
+    for (QDialog* dialog : {static_cast<QDialog*>(&pageSetup), static_cast<QDialog*>(&print)}) {
+      const QSize size = dialog->sizeHint().expandedTo(dialog->minimumSizeHint());
+      QVERIFY2(size.width() <= kScreenLimit.width() && size.height() <= kScreenLimit.height(),
+               qPrintable(dialog->windowTitle()));
+    }
   }
 
   void dialogsFitTheScreen_data() {
