@@ -58,6 +58,7 @@ class StandardDialogsTest : public QObject {
 
  private slots:
   void initTestCase() {
+    test::UseTestSettings();  // the file dialog keeps its state in the settings
     // A user's locale other than Japanese must not matter.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QVERIFY(InstallJapaneseTranslations(*qApp));
@@ -92,26 +93,34 @@ class StandardDialogsTest : public QObject {
     dialog.hide();
   }
 
-  // At 1366 × 768 (and on a 1024 × 768 screen) no column of the file dialog is cut.
+  // At 1366 × 768 (and on a 1024 × 768 screen) no column of the file dialog is
+  // cut, even where an earlier session left narrow columns in Qt's settings.
   void fileDialogColumnsReadWhole() {
     QFileDialog dialog(nullptr, QString::fromUtf8("開く"), QStringLiteral(KTR_SOURCE_DIR));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    FitFileDialog(dialog);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QVERIFY(dialog.width() <= kScreenLimit.width() && dialog.height() <= kScreenLimit.height());
     auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     QVERIFY(tree);
     QTRY_VERIFY(tree->model()->rowCount(tree->rootIndex()) > 0);
     for (int column = 1; column < tree->header()->count(); ++column) {
-      if (tree->isColumnHidden(column)) continue;
-      const int shown = tree->header()->sectionSize(column);
-      for (int row = 0; row < tree->model()->rowCount(tree->rootIndex()); ++row) {
-        const QModelIndex cell = tree->model()->index(row, column, tree->rootIndex());
-        const int need = tree->sizeHintForIndex(cell).width();
-        QVERIFY2(need <= shown, qPrintable(cell.data().toString()));
-      }
+      tree->header()->setSectionResizeMode(column, QHeaderView::Interactive);
+      tree->header()->resizeSection(column, 20);
     }
+    FitFileDialog(dialog);
+    QVERIFY(dialog.width() <= kScreenLimit.width() && dialog.height() <= kScreenLimit.height());
+    const auto cutCell = [tree]() -> QString {
+      for (int column = 1; column < tree->header()->count(); ++column) {
+        if (tree->isColumnHidden(column)) continue;
+        const int shown = tree->header()->sectionSize(column);
+        for (int row = 0; row < tree->model()->rowCount(tree->rootIndex()); ++row) {
+          const QModelIndex cell = tree->model()->index(row, column, tree->rootIndex());
+          if (tree->sizeHintForIndex(cell).width() > shown) return cell.data().toString();
+        }
+      }
+      return {};
+    };
+    QTRY_COMPARE(cutCell(), QString());
   }
 
   void printDialogsSpeakJapanese() {
