@@ -4,6 +4,7 @@
 // With KTR_DIALOG_PNG_DIR set, each is also written there as a PNG.
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
@@ -121,6 +122,13 @@ class StandardDialogsTest : public QObject {
       return {};
     };
     QTRY_COMPARE(cutCell(), QString());
+    // Qt's own translations lack the type of a folder.
+    const QModelIndex examples =
+        tree->model()->index(dialog.findChild<QFileSystemModel*>()
+                                 ->index(QStringLiteral(KTR_SOURCE_DIR "/examples"))
+                                 .row(),
+                             2, tree->rootIndex());
+    QCOMPARE(examples.data().toString(), QString::fromUtf8("フォルダー"));
   }
 
   void printDialogsSpeakJapanese() {
