@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "app/file_dialog_fit.h"
+#include "app/japanese_translations.h"
 #include "app/ktr_app.h"
 #include "app/main_frame.h"
 
@@ -18,6 +20,9 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QCoreApplication::setOrganizationName(QStringLiteral("ktr-screenshot"));
   QCoreApplication::setApplicationName(QStringLiteral("KTR"));
+  // Qt's own texts as the program shows them.
+  ktr::InstallJapaneseTranslations(app);
+  ktr::FitFileDialogsWhenShown(app);
   const QStringList args = QCoreApplication::arguments();
   if (args.size() < 4) return 2;
   ktr::CKTRApp::Options options;

@@ -127,7 +127,12 @@ void DrawIndicatorExplanations(Dc& dc, PageState& state) {
     PutSheet(dc, state, 1, withValues);
   }
   if (!printing || state.sheet == 2) {
-    if (printing) StartAdviceText(dc, state);
+    if (printing) {
+      StartAdviceText(dc, state);
+    } else {
+      // On screen sheet 2 follows sheet 1 as a further section would.
+      MoveCursorTo(state, state.textFrame.paragraphY - 3 * state.layout.adviceLineStep / 2);
+    }
     PutSheet(dc, state, 2, withValues);
     if (withValues) PutGraph(dc, state);
   }

@@ -10,8 +10,9 @@
 
 namespace ktr {
 
-void ShowAboutDialog(QWidget* parent) {
-  QDialog dialog(parent);
+std::unique_ptr<QDialog> MakeAboutDialog(QWidget* parent) {
+  auto owned = std::make_unique<QDialog>(parent);
+  QDialog& dialog = *owned;
   dialog.setObjectName(QStringLiteral("aboutDialog"));
   dialog.setWindowTitle(QStringLiteral("経営事項審査のﾊﾞｰｼﾞｮﾝ情報"));
   auto* layout = new QGridLayout(&dialog);
@@ -33,7 +34,9 @@ void ShowAboutDialog(QWidget* parent) {
   buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("okButton"));
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   layout->addWidget(buttons, static_cast<int>(lines.size()), 0, 1, 2);
-  dialog.exec();
+  return owned;
 }
+
+void ShowAboutDialog(QWidget* parent) { MakeAboutDialog(parent)->exec(); }
 
 }  // namespace ktr

@@ -8,6 +8,20 @@
 namespace ktr {
 namespace {
 
+// One id, one command: an id shared with a work-type dialog would open it.
+constexpr bool CommandIdsAreUnique() {
+  for (std::size_t i = 0; i < kCommands.size(); ++i) {
+    for (std::size_t j = i + 1; j < kCommands.size(); ++j) {
+      if (kCommands[i].id == kCommands[j].id) return false;
+    }
+    for (const WorkTypeDialog& d : kWorkTypeDialogs) {
+      if (d.commandId == kCommands[i].id) return false;
+    }
+  }
+  return true;
+}
+static_assert(CommandIdsAreUnique());
+
 // Menu labels are spread over this many half-width columns, so that the
 // work types read as spaced-out words: "土     木     一     式".
 constexpr int kWorkTypeLabelColumns = 23;

@@ -47,6 +47,10 @@ inline constexpr int kEntryStatementImport = kStatementImportCommand;
 // the commands above.
 inline constexpr int kExportPagePdf = 32900;
 inline constexpr int kExportReportPdf = 32901;
+// Zoom of the page window (the screen only, never print or PDF).
+inline constexpr int kZoomIn = 32940;
+inline constexpr int kZoomOut = 32941;
+inline constexpr int kZoomActualSize = 32942;
 }  // namespace cmd
 
 enum class UpdateRule {
@@ -86,6 +90,9 @@ inline constexpr auto kCommands = std::to_array<CommandInfo>({
     {cmd::kExit,               "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)",     "",       "アプリケーションを終了します", "", UpdateRule::Always},
     {cmd::kViewToolbar,        "ﾂｰﾙ ﾊﾞｰ(&T)",             "",       "ツールバーの表示と非表示を切り替えます", "", UpdateRule::Toggle},
     {cmd::kViewStatusBar,      "ｽﾃｰﾀｽ ﾊﾞｰ(&S)",           "",       "ステータスバーの表示と非表示を切り替えます", "", UpdateRule::Toggle},
+    {cmd::kZoomIn,             "拡大",                    "Ctrl++", "ページを拡大して表示します", "", UpdateRule::Document},
+    {cmd::kZoomOut,            "縮小",                    "Ctrl+-", "ページを縮小して表示します", "", UpdateRule::Document},
+    {cmd::kZoomActualSize,     "100%",                    "Ctrl+0", "ページを元の大きさで表示します", "", UpdateRule::Document},
     {cmd::kWindowCascade,      "重ねて表示(&C)",          "",       "ウィンドウを重ねて表示します", "", UpdateRule::Document},
     {cmd::kWindowTile,         "並べて表示(&T)",          "",       "ウィンドウを並べて表示します", "", UpdateRule::Document},
     {cmd::kAbout,              "ﾊﾞｰｼﾞｮﾝ情報(&A)...",      "",       "プログラムの名前とバージョンを表示します", "バージョン情報", UpdateRule::Always},
@@ -185,7 +192,10 @@ inline constexpr auto kMenuDocument = std::to_array<MenuItem>({
       {Popup, 0, "４－４．工事 四"}, {Command, 32811}, {Command, 32840}, {End},
       {Popup, 0, "４－５．工事 五"}, {Command, 32815}, {Command, 32841}, {End},
     {End},
-    {Popup, 0, "表示(&V)"}, {Command, cmd::kViewToolbar}, {Command, cmd::kViewStatusBar}, {End},
+    {Popup, 0, "表示(&V)"}, {Command, cmd::kViewToolbar}, {Command, cmd::kViewStatusBar},
+      {Separator}, {Command, cmd::kZoomIn}, {Command, cmd::kZoomOut},
+      {Command, cmd::kZoomActualSize},
+    {End},
     {Popup, 0, "ｳｨﾝﾄﾞｳ(&W)"},
       {Command, cmd::kWindowCascade}, {Command, cmd::kWindowTile}, {Separator}, {Windows},
     {End},

@@ -14,6 +14,9 @@ class EnterMovesOn : public QObject {
     if (event->type() != QEvent::KeyPress) return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    if (auto* widget = qobject_cast<QWidget*>(watched)) {
+      widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    }
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QCoreApplication::sendEvent(watched, &tab);
     return true;

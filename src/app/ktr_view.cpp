@@ -70,7 +70,7 @@ void CKTRView::paintEvent(QPaintEvent*) {
   painter.setTransform(ScrollOrigin());
   const QRect frame = window()->frameGeometry();
   pages_.SetMainWindowRect(frame.x() + frame.width(), frame.y() + frame.height());
-  pages_.Paint(painter, LogPixels(), /*printing=*/false);
+  pages_.Paint(painter, ZoomedPixelsPerInch(), /*printing=*/false);
   painter.end();
   // A page longer than the usual sheet pair (page ２ with many proposals)
   // widens the scroll range so its end can be reached.

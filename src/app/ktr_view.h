@@ -44,6 +44,7 @@ class CKTRView : public CLogScrollView {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void ZoomChanged() override { emit pageStateChanged(); }
 
  private:
   void ShowFromTop();

@@ -1,7 +1,9 @@
 #include "app/log_scroll_view.h"
 
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -10,6 +12,19 @@ namespace ktr {
 namespace {
 
 constexpr int kTwipsPerInch = 1440;
+constexpr int kWheelNotch = 120;  // QWheelEvent::angleDelta of one notch
+constexpr int kLinesPerNotch = 3;
+
+constexpr auto kZoomSteps =
+    std::to_array<int>({50, 67, 75, 90, 100, 110, 125, 150, 175, 200, 250, 300});
+static_assert(kZoomSteps.front() == CLogScrollView::kZoomMinimum &&
+              kZoomSteps.back() == CLogScrollView::kZoomMaximum);
+
+// Three line steps, never more than half the window: with the line step a
+// tenth of a page, three would jump past a small window.
+int WheelStep(int lineStep, int window) {
+  return std::max(1, std::min(kLinesPerNotch * lineStep, window / 2));
+}
 
 }  // namespace
 
@@ -22,9 +37,65 @@ CLogScrollView::CLogScrollView(QWidget* parent) : QAbstractScrollArea(parent) {
 
 int CLogScrollView::LogPixels() const { return std::max(1, logicalDpiX()); }
 
+double CLogScrollView::ZoomedPixelsPerInch() const { return LogPixels() * zoomPercent_ / 100.0; }
+
 int CLogScrollView::TwipsToPixels(int twips) const {
-  const std::int64_t scaled = std::int64_t{std::abs(twips)} * LogPixels();
-  return static_cast<int>((scaled + kTwipsPerInch / 2) / kTwipsPerInch);
+  constexpr std::int64_t kTwipsPerZoomedInch = std::int64_t{kTwipsPerInch} * 100;
+  const std::int64_t scaled = std::int64_t{std::abs(twips)} * LogPixels() * zoomPercent_;
+  return static_cast<int>((scaled + kTwipsPerZoomedInch / 2) / kTwipsPerZoomedInch);
+}
+
+void CLogScrollView::SetZoomPercent(int percent) {
+  percent = std::clamp(percent, kZoomMinimum, kZoomMaximum);
+  if (percent == zoomPercent_) return;
+  const QPoint before = GetDeviceScrollPosition();
+  const int old = zoomPercent_;
+  zoomPercent_ = percent;
+  SetLogScrollSizes(logTotalSize_.width(), logTotalSize_.height());
+  const auto scaled = [&](int position) {
+    return static_cast<int>(std::int64_t{position} * percent / old);
+  };
+  horizontalScrollBar()->setValue(scaled(before.x()));
+  verticalScrollBar()->setValue(scaled(before.y()));
+  viewport()->update();
+  ZoomChanged();
+}
+
+bool CLogScrollView::ZoomIn() {
+  const auto next = std::upper_bound(kZoomSteps.begin(), kZoomSteps.end(), zoomPercent_);
+  if (next == kZoomSteps.end()) return false;
+  SetZoomPercent(*next);
+  return true;
+}
+
+bool CLogScrollView::ZoomOut() {
+  const auto next = std::lower_bound(kZoomSteps.begin(), kZoomSteps.end(), zoomPercent_);
+  if (next == kZoomSteps.begin()) return false;
+  SetZoomPercent(*std::prev(next));
+  return true;
+}
+
+void CLogScrollView::wheelEvent(QWheelEvent* event) {
+  wheelRemainder_ += event->angleDelta();
+  const QPoint notches = wheelRemainder_ / kWheelNotch;
+  wheelRemainder_ -= notches * kWheelNotch;
+  event->accept();
+  if (event->modifiers() & Qt::ControlModifier) {
+    for (int i = 0; i < std::abs(notches.y()); ++i) {
+      if (!(notches.y() > 0 ? ZoomIn() : ZoomOut())) break;
+    }
+    return;
+  }
+  // Turning the wheel away from the user (a positive delta) scrolls up.
+  const QSize window = viewport()->size();
+  const std::int64_t dx =
+      -std::int64_t{notches.x()} * WheelStep(devLineStep_.width(), window.width());
+  const std::int64_t dy =
+      -std::int64_t{notches.y()} * WheelStep(devLineStep_.height(), window.height());
+  const auto clampInt = [](std::int64_t d) {
+    return static_cast<int>(std::clamp<std::int64_t>(d, -(1 << 24), 1 << 24));
+  };
+  if (OnScrollBy(QSize(clampInt(dx), clampInt(dy)))) viewport()->update();
 }
 
 void CLogScrollView::SetLogScrollSizes(int cx, int cy) {

@@ -3,6 +3,8 @@
 #include <QTimer>
 #include <csignal>
 
+#include "app/file_dialog_fit.h"
+#include "app/japanese_translations.h"
 #include "app/ktr_app.h"
 #include "app/ktr_view.h"
 #include "app/main_frame.h"
@@ -33,7 +35,10 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
   QCoreApplication::setApplicationName(QStringLiteral("KTR"));
-  QApplication::setApplicationDisplayName(QStringLiteral("経営事項審査"));
+  // No display name: the window system would append it to every caption,
+  // doubling the main window's and cutting the small dialogs'.
+  ktr::InstallJapaneseTranslations(app);
+  ktr::FitFileDialogsWhenShown(app);
   if (qEnvironmentVariableIntValue("KTR_QUIT_AFTER_FIRST_PAINT") == 1) {
     app.installEventFilter(new QuitAfterFirstPaint(&app));
   }

@@ -29,6 +29,19 @@ namespace {
 // Actions with this property are rebuilt each time the ｳｨﾝﾄﾞｳ menu opens.
 constexpr const char* kWindowEntryProperty = "ktrWindowEntry";
 
+// " - name（rules）". A maximised document window would add its own " - [name]"
+// after the caption unless the caption already holds it, so then the name goes
+// in brackets, the way such windows have always read.
+QString DocumentInTitle(CChildFrame* child, const QString& rules) {
+  const QString name = child->document().DisplayTitle();
+  const auto* window = qobject_cast<const QMdiSubWindow*>(child->parentWidget());
+  const QString rulesText = QString::fromUtf8("（%1）").arg(rules);
+  if (window && window->isMaximized()) {
+    return QStringLiteral(" - [%1]").arg(window->windowTitle()) + rulesText;
+  }
+  return QStringLiteral(" - ") + name + rulesText;
+}
+
 }  // namespace
 
 CMainFrame::CMainFrame(Prompts* prompts, PasswordLock* lock, PasswordPrompts* passwordPrompts,
@@ -46,7 +59,14 @@ CMainFrame::CMainFrame(Prompts* prompts, PasswordLock* lock, PasswordPrompts* pa
   mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(mdi_);
-  connect(mdi_, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateCommandUi);
+  connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+    // Maximising or restoring a document window changes the caption.
+    if (window) {
+      connect(window, &QMdiSubWindow::windowStateChanged, this, &CMainFrame::UpdateCommandUi,
+              Qt::UniqueConnection);
+    }
+    UpdateCommandUi();
+  });
 
   CreateActions();
   CreateToolBar();
@@ -55,6 +75,9 @@ CMainFrame::CMainFrame(Prompts* prompts, PasswordLock* lock, PasswordPrompts* pa
   ruleSetLabel_ = new QLabel(statusBar());
   ruleSetLabel_->setObjectName(QStringLiteral("ruleSetLabel"));
   statusBar()->addPermanentWidget(ruleSetLabel_);
+  zoomLabel_ = new QLabel(statusBar());
+  zoomLabel_->setObjectName(QStringLiteral("zoomLabel"));
+  statusBar()->addPermanentWidget(zoomLabel_);
   UpdateRecentActions();
   UpdateCommandUi();
 }
@@ -63,6 +86,7 @@ CMainFrame::~CMainFrame() {
   // The document area and its windows outlive this part of the object while
   // the base classes tear down; they must not call back into it.
   disconnect(mdi_, nullptr, this, nullptr);
+  for (QMdiSubWindow* window : mdi_->subWindowList()) disconnect(window, nullptr, this, nullptr);
   for (CChildFrame* child : Children()) {
     disconnect(child, nullptr, this, nullptr);
     disconnect(child->view(), nullptr, this, nullptr);
@@ -251,11 +275,9 @@ void CMainFrame::UpdateCommandUi() {
   const QString rules =
       child ? Utf8ToQString(RulesFor(child->document().record().extension.ruleSet).label)
             : QString();
-  setWindowTitle(child
-                     ? ApplicationTitle() + QStringLiteral(" - ") +
-                           child->document().DisplayTitle() + QString::fromUtf8("（%1）").arg(rules)
-                     : ApplicationTitle());
+  setWindowTitle(child ? ApplicationTitle() + DocumentInTitle(child, rules) : ApplicationTitle());
   ruleSetLabel_->setText(child ? QString::fromUtf8("審査基準：") + rules : QString());
+  zoomLabel_->setText(child ? QStringLiteral("%1%").arg(child->view()->ZoomPercent()) : QString());
 }
 
 void CMainFrame::OnCommand(int commandId) {
@@ -272,6 +294,15 @@ void CMainFrame::OnCommand(int commandId) {
         break;
       case cmd::kViewStatusBar:
         statusBar()->setVisible(statusBar()->isHidden());
+        break;
+      case cmd::kZoomIn:
+        if (child) child->view()->ZoomIn();
+        break;
+      case cmd::kZoomOut:
+        if (child) child->view()->ZoomOut();
+        break;
+      case cmd::kZoomActualSize:
+        if (child) child->view()->SetZoomPercent(100);
         break;
       case cmd::kWindowCascade:
         mdi_->cascadeSubWindows();

@@ -82,6 +82,7 @@ class CMainFrame : public QMainWindow, public DocumentCloser {
   QMdiArea* mdi_;
   QToolBar* toolbar_ = nullptr;
   QLabel* ruleSetLabel_ = nullptr;
+  QLabel* zoomLabel_ = nullptr;
   std::map<int, QAction*> actions_;
   QList<QAction*> recentActions_;
   QList<QMenu*> menus_;

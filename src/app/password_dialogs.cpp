@@ -19,9 +19,12 @@
 namespace ktr {
 namespace {
 
+// A short caption: a narrow dialog's title bar cuts a long one, so what to do
+// is said inside the dialog.
 struct PasswordFormText {
   const char* caption;
-  const char* frame;  // nullptr for one box
+  const char* instruction;  // nullptr where the frame says it
+  const char* frame;        // nullptr for one box
   const char* boxLabel;
   const char* okText;
   const char* objectName;
@@ -30,15 +33,21 @@ struct PasswordFormText {
 constexpr PasswordFormText TextsOf(PasswordPrompts::Form form) {
   switch (form) {
     case PasswordPrompts::Form::Enter:
-      return {"パスワードを入力して下さい", nullptr, "パスワード：", "OK", "passwordEnterDialog"};
+      return {"パスワード", "パスワードを入力して下さい", nullptr, "パスワード：",
+              "OK",         "passwordEnterDialog"};
     case PasswordPrompts::Form::Current:
-      return {"パスワードの解除", nullptr, "現在のパスワード：", "OK", "passwordCurrentDialog"};
+      return {"パスワードの解除",
+              "現在のパスワードを入力して下さい",
+              nullptr,
+              "現在のパスワード：",
+              "OK",
+              "passwordCurrentDialog"};
     case PasswordPrompts::Form::First:
-      return {"パスワード登録", "二回入力して下さい", "パスワード：", "登録",
-              "passwordFirstDialog"};
+      return {"パスワード登録", nullptr, "二回入力して下さい",
+              "パスワード：",   "登録",  "passwordFirstDialog"};
     case PasswordPrompts::Form::New:
-      return {"新しいパスワード登録", "二回入力して下さい", "新しいパスワード：", "登録",
-              "passwordNewDialog"};
+      return {"新しいパスワード登録", nullptr, "二回入力して下さい",
+              "新しいパスワード：",   "登録",  "passwordNewDialog"};
   }
   return {};
 }
@@ -64,12 +73,20 @@ std::string ToCp932(const QString& text) {
 
 }  // namespace
 
-std::optional<std::array<std::string, 2>> DialogPasswordPrompts::Ask(Form form) {
+std::unique_ptr<QDialog> MakePasswordDialog(PasswordPrompts::Form form, QWidget* parent) {
   const PasswordFormText info = TextsOf(form);
-  QDialog dialog(parent_);
+  auto owned = std::make_unique<QDialog>(parent);
+  QDialog& dialog = *owned;
   dialog.setObjectName(info.objectName);
   dialog.setWindowTitle(QString::fromUtf8(info.caption));
+  // Wide enough for the caption beside the title bar's buttons.
+  dialog.setMinimumWidth(320);
   auto* layout = new QVBoxLayout(&dialog);
+  if (info.instruction) {
+    auto* instruction = new QLabel(QString::fromUtf8(info.instruction), &dialog);
+    instruction->setObjectName(QStringLiteral("instruction"));
+    layout->addWidget(instruction);
+  }
   QLineEdit* first = PasswordBox(&dialog, QStringLiteral("passwordBox1"));
   QLineEdit* second = nullptr;
   if (info.frame) {
@@ -96,8 +113,14 @@ std::optional<std::array<std::string, 2>> DialogPasswordPrompts::Ask(Form form) 
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   layout->addWidget(buttons);
   first->setFocus();
+  return owned;
+}
 
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+std::optional<std::array<std::string, 2>> DialogPasswordPrompts::Ask(Form form) {
+  const std::unique_ptr<QDialog> dialog = MakePasswordDialog(form, parent_);
+  if (dialog->exec() != QDialog::Accepted) return std::nullopt;
+  const auto* first = dialog->findChild<QLineEdit*>(QStringLiteral("passwordBox1"));
+  const auto* second = dialog->findChild<QLineEdit*>(QStringLiteral("passwordBox2"));
   return std::array<std::string, 2>{ToCp932(first->text()),
                                     second ? ToCp932(second->text()) : std::string()};
 }

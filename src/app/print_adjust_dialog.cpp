@@ -39,13 +39,22 @@ CPrintCharAdjustDlg::CPrintCharAdjustDlg(int adjustLeft, int adjustTop, Prompts*
   setWindowTitle(QStringLiteral("印字調整"));
   leftBox_ = AdjustmentBox(this, QStringLiteral("adjustLeft"), adjustLeft);
   topBox_ = AdjustmentBox(this, QStringLiteral("adjustTop"), adjustTop);
+  // Wide enough for the caption beside the title bar's buttons; what the
+  // values do is said inside, since the "mm" labels alone mislead.
+  setMinimumWidth(320);
   auto* layout = new QGridLayout(this);
-  layout->addWidget(new QLabel(QStringLiteral("左："), this), 0, 0, Qt::AlignRight);
-  layout->addWidget(leftBox_, 0, 1);
-  layout->addWidget(new QLabel(QStringLiteral("mm"), this), 0, 2);
-  layout->addWidget(new QLabel(QStringLiteral("上："), this), 1, 0, Qt::AlignRight);
-  layout->addWidget(topBox_, 1, 1);
+  auto* instruction =
+      new QLabel(QString::fromUtf8("印刷の位置を右と下へずらします。\n"
+                                   "1 で 0.1mm、マイナスの値は左と上へずらします。"),
+                 this);
+  instruction->setObjectName(QStringLiteral("instruction"));
+  layout->addWidget(instruction, 0, 0, 1, 3);
+  layout->addWidget(new QLabel(QStringLiteral("左："), this), 1, 0, Qt::AlignRight);
+  layout->addWidget(leftBox_, 1, 1);
   layout->addWidget(new QLabel(QStringLiteral("mm"), this), 1, 2);
+  layout->addWidget(new QLabel(QStringLiteral("上："), this), 2, 0, Qt::AlignRight);
+  layout->addWidget(topBox_, 2, 1);
+  layout->addWidget(new QLabel(QStringLiteral("mm"), this), 2, 2);
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
   ok->setObjectName(QStringLiteral("okButton"));
@@ -54,10 +63,10 @@ CPrintCharAdjustDlg::CPrintCharAdjustDlg(int adjustLeft, int adjustTop, Prompts*
       ->setObjectName(QStringLiteral("cancelButton"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  layout->addWidget(buttons, 2, 0, 1, 3);
+  layout->addWidget(buttons, 3, 0, 1, 3);
   auto* icon = new QLabel(this);
   icon->setPixmap(ApplicationIcon().pixmap(32, 32));
-  layout->addWidget(icon, 3, 0, 1, 3, Qt::AlignHCenter);
+  layout->addWidget(icon, 4, 0, 1, 3, Qt::AlignHCenter);
   leftBox_->setFocus();
 }
 

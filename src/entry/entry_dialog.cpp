@@ -180,7 +180,11 @@ bool EntryDialog::tidyDate(EntryEdit* edit) {
   return true;
 }
 
-void EntryDialog::moveFocus(bool next) { focusNextPrevChild(next); }
+void EntryDialog::moveFocus(bool next) {
+  // Enter and the arrows move on as Tab does, so the focus frame shows as after Tab.
+  setAttribute(Qt::WA_KeyboardFocusChange);
+  focusNextPrevChild(next);
+}
 
 bool EntryDialog::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);

@@ -50,13 +50,16 @@ CSociDlg::CSociDlg(const CInputData& working, const Rules& rules, QWidget* paren
 }
 
 void CSociDlg::buildClassicLayout() {
+  // The long labels of 2008 take the width of a 1024 × 768 screen at the
+  // other dialogs' size.
+  setFont(EntryDialogFont(10));
   QGroupBox* frames[kFrameCount];
   QGridLayout* grids[kFrameCount];
   int rows[kFrameCount] = {};
   for (int f = 0; f < kFrameCount; ++f) {
     frames[f] = new QGroupBox(Utf8ToQString(kFrameTitles[f]), this);
     grids[f] = new QGridLayout(frames[f]);
-    grids[f]->setHorizontalSpacing(14);
+    grids[f]->setHorizontalSpacing(10);
     grids[f]->setVerticalSpacing(8);
     grids[f]->setColumnStretch(0, 1);
   }
@@ -125,7 +128,7 @@ void CSociDlg::buildClassicLayout() {
   right->addWidget(researchFrame);
   right->addStretch(1);
   auto* columns = new QHBoxLayout;
-  columns->setSpacing(14);
+  columns->setSpacing(10);
   columns->addLayout(left);
   columns->addLayout(right);
 

@@ -25,8 +25,8 @@ constexpr int kFrameCount = static_cast<int>(std::size(kFrameTitles));
 // group of each cash-flow column.
 constexpr bool kFrameHasHeadings[kFrameCount] = {true, true, true, false, true, false, false};
 
-constexpr double kLabelChars = 8.5;
-constexpr double kAmountChars = 8;
+constexpr double kLabelChars = 8;
+constexpr double kAmountChars = 7.5;
 
 }  // namespace
 
@@ -44,9 +44,9 @@ CYLoanDlg::CYLoanDlg(const CInputData& working, QWidget* parent)
     frames[f] = new QGroupBox(Utf8ToQString(kFrameTitles[f]),
                               f < 2 ? static_cast<QWidget*>(this) : cashFlow);
     grids[f] = new QGridLayout(frames[f]);
-    grids[f]->setHorizontalSpacing(6);
+    grids[f]->setHorizontalSpacing(4);
     grids[f]->setVerticalSpacing(4);
-    grids[f]->setContentsMargins(8, 6, 8, 6);
+    grids[f]->setContentsMargins(6, 6, 6, 6);
     // Columns keep the boxes' width (the statements' 前々期 column stays empty) and
     // any spare width goes to the right, so the columns line up from frame to frame.
     for (int p = 0; p < kPeriodCount; ++p) {
@@ -104,7 +104,7 @@ CYLoanDlg::CYLoanDlg(const CInputData& working, QWidget* parent)
   }
 
   auto* top = new QVBoxLayout(this);
-  top->setContentsMargins(14, 12, 14, 10);
+  top->setContentsMargins(10, 10, 10, 8);
   top->addLayout(statements);
   top->addWidget(cashFlow);
   top->addLayout(makeButtonRow());

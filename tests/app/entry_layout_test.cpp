@@ -1,4 +1,4 @@
-// Every entry dialog fits a 1366 × 768 screen, and no input covers another or
+// Every entry dialog fits a 1024 × 768 screen, and no input covers another or
 // is cut off. With KTR_DIALOG_PNG_DIR set, each dialog is also written there as
 // a PNG for looking at.
 #include <QLabel>
@@ -45,8 +45,8 @@ void EntryLayoutTest::fitsAndReads() {
   for (int k = 0; k < kWorkTypeCount; ++k) record.completedWorkBase[k] = " 2,147,483,647";
 
   RunEntryCommand(command, record, nullptr, [&](EntryDialog& dialog) {
-    // Room for the window frame and a panel on a 1366 × 768 screen.
-    test::VerifyFitsAndReads(dialog, QSize(1340, 700), QStringLiteral("entry_%1").arg(command));
+    // Room for the window frame and a panel on a 1024 × 768 screen.
+    test::VerifyFitsAndReads(dialog, QSize(1000, 700), QStringLiteral("entry_%1").arg(command));
     return int(QDialog::Rejected);
   });
 }
