@@ -49,8 +49,9 @@ class StoringArchive {
   }
 };
 
-// The entry boxes hold one line: a line break or another control byte in a
-// text means the bytes were never a record's. A tab may have been pasted.
+// The entry boxes hold one line, but a text may still carry a control byte
+// that was pasted or written by a script (a tab, a line break, the 0x7F an
+// old edit box types for Ctrl+Backspace).
 bool HasControlCharacter(std::string_view text) {
   for (const char c : text) {
     const auto b = static_cast<unsigned char>(c);
@@ -58,6 +59,11 @@ bool HasControlCharacter(std::string_view text) {
   }
   return false;
 }
+
+// Control bytes through this many texts are a text file's or a picture's
+// lines, never a record's: fewer may be a user's odd paste, and such a
+// document must still open.
+constexpr int kForeignControlTexts = 3;
 
 class LoadingArchive {
  public:
@@ -67,8 +73,10 @@ class LoadingArchive {
   const FileError& error() const { return error_; }
   std::size_t position() const { return pos_; }
   // Whether what was read could come from the entry dialogs: at least one
-  // whole field, and no text with a control character.
-  bool readLikeARecord() const { return fieldsRead_ > 0 && textsPlain_; }
+  // whole field, and control bytes in no more than a stray text or two.
+  bool readLikeARecord() const {
+    return fieldsRead_ > 0 && textsWithControl_ < kForeignControlTexts;
+  }
 
   void Int(const char* name, std::int32_t& v, int slot) {
     if (failed_) return;
@@ -97,7 +105,7 @@ class LoadingArchive {
     pos_ += bytes;
     ++fieldsRead_;
     if (!wide) {
-      if (HasControlCharacter(raw)) textsPlain_ = false;
+      if (HasControlCharacter(raw)) ++textsWithControl_;
       s.assign(raw);
       return;
     }
@@ -156,7 +164,7 @@ class LoadingArchive {
   bool failed_ = false;
   FileError error_{};
   int fieldsRead_ = 0;
-  bool textsPlain_ = true;
+  int textsWithControl_ = 0;
 };
 
 // The system's reason in the user's words where there are plain ones.
@@ -290,13 +298,6 @@ Expected<CInputData, FileError> LoadDocument(const std::string& path, FileLayout
   if (bytes.empty()) return fail({FileError::Kind::Empty, {}, {}, -1, 0, {}});
   Reading reading = ReadAndJudge(bytes.data(), bytes.size(), layout);
   if (reading.record && reading.likeARecord) return std::move(*reading.record);
-  if (reading.record) {
-    // A control byte in a text is a hint, not proof: a file that reads whole
-    // opens as before unless the other layout reads it cleanly.
-    FileError judged = Judge(bytes, layout, reading);
-    if (judged.kind == FileError::Kind::NotADocument) return std::move(*reading.record);
-    return fail(std::move(judged));
-  }
   return fail(Judge(bytes, layout, std::move(reading)));
 }
 

@@ -336,10 +336,12 @@ TEST_F(DocumentFileOnDisk, LoadingTellsWhatIsWrongInTheUsersWords) {
 }
 
 // A line break in a text is no entry box's, but a document written with one
-// (through ktr-report load, say) must still open: nothing is lost.
+// (through ktr-report load, say) or with an old edit box's 0x7F must still
+// open: nothing is lost.
 TEST_F(DocumentFileOnDisk, ATextWithALineBreakStillOpens) {
   CInputData record = test::DistinctRecord();
   record.companyName = "山吹\n建設";
+  record.companyKana = "ﾔﾏﾌﾞｷ\x7f";
   const Bytes bytes = WriteRecord(record);
   std::ofstream(Path("f"), std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(bytes.data()),
@@ -347,6 +349,7 @@ TEST_F(DocumentFileOnDisk, ATextWithALineBreakStillOpens) {
   auto r = LoadDocument(Path("f"), FileLayout::Current);
   ASSERT_TRUE(r) << r.error().Describe();
   EXPECT_EQ(r->companyName, record.companyName);
+  EXPECT_EQ(r->companyKana, record.companyKana);
 }
 
 }  // namespace
