@@ -57,5 +57,7 @@ int RenderCommand(Args& args);
 int ReportCommand(Args& args);
 int ScoresCommand(Args& args);
 int SummaryCommand(Args& args);
+int CompareCommand(Args& args);
+int TrendCommand(Args& args);
 
 }  // namespace ktr::cli

@@ -18,7 +18,8 @@ constexpr CommandEntry kCommands[] = {
     {"dump", ktr::cli::DumpCommand},       {"load", ktr::cli::LoadCommand},
     {"convert", ktr::cli::ConvertCommand}, {"scores", ktr::cli::ScoresCommand},
     {"summary", ktr::cli::SummaryCommand}, {"render", ktr::cli::RenderCommand},
-    {"report", ktr::cli::ReportCommand},
+    {"report", ktr::cli::ReportCommand},   {"compare", ktr::cli::CompareCommand},
+    {"trend", ktr::cli::TrendCommand},
 };
 
 std::string CommandNames() {
