@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -20,6 +21,9 @@ class Prompts {
   virtual SaveAnswer AskSaveChanges(QWidget* parent, const QString& documentName) = 0;
   // Empty when cancelled.
   virtual QString OpenFileName(QWidget* parent, const QString& caption) = 0;
+  // Several documents chosen in one dialog; empty when cancelled. Unless a
+  // prompt knows better, one document asked for the usual way.
+  virtual QStringList OpenFileNames(QWidget* parent, const QString& caption);
   virtual QString SaveFileName(QWidget* parent, const QString& caption, const QString& suggestion,
                                const QString& filter) = 0;
 };
@@ -30,6 +34,7 @@ class DialogPrompts : public Prompts {
   void Message(QWidget* parent, Icon icon, const QString& text) override;
   SaveAnswer AskSaveChanges(QWidget* parent, const QString& documentName) override;
   QString OpenFileName(QWidget* parent, const QString& caption) override;
+  QStringList OpenFileNames(QWidget* parent, const QString& caption) override;
   QString SaveFileName(QWidget* parent, const QString& caption, const QString& suggestion,
                        const QString& filter) override;
 };
