@@ -60,7 +60,8 @@ int PeriodX(const TrendChartArea& area, std::size_t index, std::size_t count) {
 
 int ValueY(const TrendChartArea& area, const TrendAxis& axis, std::int32_t p) {
   const std::int64_t height = area.top - area.bottom;
-  const std::int64_t offset = (std::int64_t{p} - axis.low) * height / (axis.high - axis.low);
+  const std::int64_t shown = std::clamp<std::int64_t>(p, axis.low, axis.high);
+  const std::int64_t offset = (shown - axis.low) * height / (axis.high - axis.low);
   return area.bottom + static_cast<int>(offset);
 }
 
@@ -184,6 +185,11 @@ TrendAxis TrendAxisFor(const ScoreTrend& trend) {
     }
   }
   if (low > high) return {0, 1000, 200};
+  // Far beyond any real P: only a hostile record gets here, and its points
+  // stay on the chart's edge.
+  constexpr std::int32_t kFarthest = 1'000'000;
+  low = std::clamp(low, -kFarthest, kFarthest);
+  high = std::clamp(high, -kFarthest, kFarthest);
   const std::int64_t span = std::int64_t{high} - low;
   const std::int32_t step = span <= 400 ? 50 : span <= 800 ? 100 : span <= 1600 ? 200 : 500;
   // Whole steps below and above, and never a flat axis.
