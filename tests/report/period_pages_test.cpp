@@ -113,6 +113,9 @@ ScoreTrend ThreePeriods() {
     p.name = std::to_string(i);
     p.baseDate = dates[i];
     p.companyName = S("甲建設");
+    p.y = 700 + 20 * i;
+    p.x2BaseDate = 760 - 10 * i;
+    p.wTwoYear = 1000 + 150 * i;
     p.entered[0] = true;
     p.bestP[0] = civil[i];
     p.entered[2] = i != 1;
@@ -143,14 +146,15 @@ TEST(TrendSheet, PointsWhereTheValuesPutThemInsideTheChart) {
   DrawTrendSheet(dc, trend);
   ExpectInsideTheSheet(dc, "trend ");
 
-  // The markers: each series' values, then its legend entry.
+  // The markers: each series' values, then its legend entry; the chart of
+  // best P first, then the one of Y, X2 and W (three values of three).
   std::vector<Drawn> markers;
   for (const Drawn& d : dc.items()) {
     if (d.kind == Drawn::Kind::Rectangle && d.points[1].x - d.points[0].x < 200) {
       markers.push_back(d);
     }
   }
-  ASSERT_EQ(markers.size(), 5u + 2u);
+  ASSERT_EQ(markers.size(), 5u + 2u + 3u * (3u + 1u));
   const auto centre = [](const Drawn& d) {
     return Point{(d.points[0].x + d.points[1].x) / 2, (d.points[0].y + d.points[1].y) / 2};
   };
@@ -174,14 +178,13 @@ TEST(TrendSheet, PointsWhereTheValuesPutThemInsideTheChart) {
   EXPECT_EQ(centre(markers[4]).x, civil[0].x);
   EXPECT_EQ(centre(markers[5]).x, civil[2].x);
   EXPECT_GT(centre(markers[3]).x, civil[2].x);  // the legend, right of the chart
-  int seriesLines = 0;
+  std::vector<Drawn> seriesLines;
   for (const Drawn& d : dc.items()) {
-    if (d.kind == Drawn::Kind::Polyline && d.pen.width == 20) {
-      ++seriesLines;
-      EXPECT_EQ(d.points.size(), 3u);  // 土木一式 only
-    }
+    if (d.kind == Drawn::Kind::Polyline && d.pen.width == 20) seriesLines.push_back(d);
   }
-  EXPECT_EQ(seriesLines, 1);
+  ASSERT_EQ(seriesLines.size(), 1u + 3u);  // 土木一式 alone, then Y, X2 and W
+  EXPECT_EQ(seriesLines[0].points.size(), 3u);
+  EXPECT_EQ(seriesLines[0].points[1], civil[1]);
 
   // Each value is labelled beside its point, each period below the axis.
   for (const char* value : {"700", "820", "760", "650", "900"}) {
@@ -203,8 +206,10 @@ TEST(TrendSheet, AbsurdValuesStayOnTheChart) {
   ExpectInsideTheSheet(dc, "absurd ");
   const Drawn* firstDate = dc.FindText("2023/03/31");
   ASSERT_NE(firstDate, nullptr);
+  int markers = 0;
   for (const Drawn& d : dc.items()) {
     if (d.kind != Drawn::Kind::Rectangle || d.points[1].x - d.points[0].x >= 200) continue;
+    if (++markers > 5 + 2) break;  // the best P's; Y, X2 and W follow in their own chart
     EXPECT_LT(d.points[0].y, 0);
     EXPECT_GT(d.points[1].y, firstDate->at().y);
   }
