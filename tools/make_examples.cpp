@@ -1,6 +1,7 @@
 // Writes the sample documents of examples/: invented companies with
-// plausible statements over three periods, three under the rules of 2008
-// and one under those of 令和5年8月. Amounts are in thousand yen and
+// plausible statements over three periods, four under the rules of 2008
+// (one of them the previous period of another) and one under those of
+// 令和5年8月. Amounts are in thousand yen and
 // stored the way the entry boxes leave them (digit-grouped, even length).
 //
 //   make-examples OUTPUT_DIR
@@ -208,6 +209,49 @@ CInputData Yamabuki() {
   return r;
 }
 
+// 山吹建設's previous business period, a year before the document above, so
+// that the comparison and the trend of one company can be tried at once.
+// Every figure the later document carries for this period agrees with it.
+CInputData YamabukiPrevious() {
+  CInputData r;
+  r.companyName = Jp("山吹建設株式会社");
+  r.companyKana = Jp("やまぶきけんせつ");
+  r.permitPrefix = "11";
+  r.permitNumber = "004518";
+  r.phoneNumber = "048-000-2741";
+  r.reviewBaseDate = Jp("令和６年３月３１日");
+  r.capital = Amount(80000);
+  r.nameEntered = 1;
+  SetFinancials(r, {1760000,
+                    890000,
+                    1170000,
+                    460000,
+                    800000,
+                    {1020000, 968000},
+                    {2650000, 2580000},
+                    3105000,
+                    389000,
+                    {84000, 79000},
+                    {88200, 82600},
+                    {36900, 35800},
+                    10400,
+                    2900,
+                    {33500, 30100},
+                    {138000, 141000, 129000},
+                    {645000, 610000, 588000},
+                    {198000, 225000, 207000},
+                    {17900, 16800, 16100},
+                    {251000, 240000, 232000},
+                    {402000, 389000, 371000},
+                    {221000, 247000, 215000},
+                    {6400, 6100, 5900}});
+  SetWorkType(r, {0, {1395000, 1480000, 1520000}, {940000, 980000, 1010000}, {8, 11, 5, 3, 2}, 1});
+  SetWorkType(r, {1, {110000, 120000, 95000}, {70000, 80000, 60000}, {}, 0});
+  SetWorkType(r, {2, {1290000, 1350000, 1410000}, {1080000, 1120000, 1160000}, {6, 8, 4, 2, 1}, 1});
+  SetSocial(r, {{Y, Y, Y, Y, Y, N, N, N, Y, N, N}, "41", 1, 2, 3200});
+  return r;
+}
+
 // A firm of several specialist trades, with sub-types and その他.
 CInputData Aoba() {
   CInputData r;
@@ -327,6 +371,7 @@ int main(int argc, char** argv) {
   const std::pair<const char*, CInputData> documents[] = {
       {"matsukaze-koumuten.ktr", Matsukaze()},
       {"yamabuki-kensetsu.ktr", Yamabuki()},
+      {"yamabuki-kensetsu-r6.ktr", YamabukiPrevious()},
       {"aoba-kougyou.ktr", Aoba()},
       {"wakakusa-kaitai.ktr", Wakakusa()},
   };

@@ -51,6 +51,10 @@ inline constexpr int kExportReportPdf = 32901;
 inline constexpr int kZoomIn = 32940;
 inline constexpr int kZoomOut = 32941;
 inline constexpr int kZoomActualSize = 32942;
+// The commands over several documents.
+inline constexpr int kCompareDocuments = 32902;
+inline constexpr int kTrendDocuments = 32903;
+inline constexpr int kClientList = 32904;
 }  // namespace cmd
 
 enum class UpdateRule {
@@ -81,6 +85,9 @@ inline constexpr auto kCommands = std::to_array<CommandInfo>({
     {cmd::kFileSaveAs,         "名前を付けて保存(&A)...", "",       "作業中の文書に名前を付けて保存します", "", UpdateRule::Document},
     {cmd::kExportPagePdf,      "PDF出力...",              "",       "表示中のページをPDFファイルに書き出します", "", UpdateRule::Document},
     {cmd::kExportReportPdf,    "全ページPDF出力...",      "",       "全てのページをPDFファイルに書き出します", "", UpdateRule::Document},
+    {cmd::kCompareDocuments,   "前期比較...",             "",       "別の期の文書を選び、この文書と並べて比較します", "", UpdateRule::Document},
+    {cmd::kTrendDocuments,     "推移...",                 "",       "同じ会社の文書を選び、総合評定値Ｐの推移を表示します", "", UpdateRule::Always},
+    {cmd::kClientList,         "顧客一覧",                "",       "フォルダにある文書を一覧にします", "", UpdateRule::Always},
     {cmd::kPrint,              "印刷(&P)...",             "Ctrl+P", "表示中のページを印刷します", "印刷", UpdateRule::Document},
     {cmd::kPrintPreview,       "印刷ﾌﾟﾚﾋﾞｭｰ(&V)",         "",       "印刷イメージを表示します", "", UpdateRule::Document},
     {cmd::kPrintSetup,         "ﾌﾟﾘﾝﾀの設定(&R)...",      "",       "プリンタと印刷の設定を変更します", "", UpdateRule::Always},
@@ -153,7 +160,9 @@ using enum MenuItemKind;
 inline constexpr auto kMenuNoDocument = std::to_array<MenuItem>({
     {Popup, 0, "ﾌｧｲﾙ(&F)"},
       {Command, cmd::kFileNew}, {Command, cmd::kFileOpen}, {Command, cmd::kOpenPreviousLayout},
-      {Separator}, {Command, cmd::kPrintSetup}, {Separator}, {Recent}, {Separator},
+      {Separator}, {Command, cmd::kPrintSetup},
+      {Separator}, {Command, cmd::kTrendDocuments}, {Command, cmd::kClientList},
+      {Separator}, {Recent}, {Separator},
       {Command, cmd::kExit},
     {End},
     {Popup, 0, "表示(&V)"}, {Command, cmd::kViewToolbar}, {Command, cmd::kViewStatusBar}, {End},
@@ -168,6 +177,8 @@ inline constexpr auto kMenuDocument = std::to_array<MenuItem>({
       {Separator}, {Command, cmd::kPrint}, {Command, cmd::kPrintPreview},
       {Command, cmd::kPrintSetup}, {Command, cmd::kPrintAdjust},
       {Separator}, {Command, cmd::kExportPagePdf}, {Command, cmd::kExportReportPdf},
+      {Separator}, {Command, cmd::kCompareDocuments}, {Command, cmd::kTrendDocuments},
+      {Command, cmd::kClientList},
       {Separator}, {Recent}, {Separator}, {Command, cmd::kPasswordRegister},
       {Separator}, {Command, cmd::kExit},
     {End},

@@ -329,6 +329,11 @@ void CMainFrame::OnCommand(int commandId) {
       case cmd::kExportReportPdf:
         OnPrintCommand(commandId, child);
         break;
+      case cmd::kCompareDocuments:
+      case cmd::kTrendDocuments:
+      case cmd::kClientList:
+        OnPeriodCommand(commandId, child);
+        break;
       default:
         OnFileCommand(commandId, child);
         break;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <map>
 #include <memory>
@@ -20,7 +21,9 @@ class QToolBar;
 
 namespace ktr {
 
+class ClientListWindow;
 class PasswordLock;
+class SheetWindow;
 class PasswordPrompts;
 class Prompts;
 
@@ -52,6 +55,13 @@ class CMainFrame : public QMainWindow, public DocumentCloser {
 
   void SetPasswordPrompts(PasswordPrompts* prompts) { passwordPrompts_ = prompts; }
 
+  // 前期比較 of the active document with another period, 推移 of the chosen
+  // documents and 顧客一覧 (main_frame_periods.cpp). Each reports a file it
+  // cannot read and returns nullptr.
+  SheetWindow* ShowComparison(const CInputData& document, const QString& otherPath);
+  SheetWindow* ShowTrend(const QStringList& paths);
+  ClientListWindow* ShowClientList();
+
   // The printer the print, preview and set-up commands share.
   QPrinter& Printer();
 
@@ -74,6 +84,7 @@ class CMainFrame : public QMainWindow, public DocumentCloser {
   void OnFileCommand(int commandId, CChildFrame* child);
   void OnPrintCommand(int commandId, CChildFrame* child);
   void ImportStatements(CChildFrame& child);
+  void OnPeriodCommand(int commandId, CChildFrame* child);
   CChildFrame* AddChild(std::unique_ptr<CKTRDoc> document);
 
   Prompts* prompts_;
@@ -90,6 +101,7 @@ class CMainFrame : public QMainWindow, public DocumentCloser {
   bool menuWithDocument_ = false;
   int untitledCount_ = 0;
   std::unique_ptr<QPrinter> printer_;
+  QPointer<ClientListWindow> clientList_;
 };
 
 }  // namespace ktr

@@ -43,6 +43,16 @@ QString DialogPrompts::OpenFileName(QWidget* parent, const QString& caption) {
                                       QStringLiteral("全てのファイル (*)"));
 }
 
+QStringList Prompts::OpenFileNames(QWidget* parent, const QString& caption) {
+  const QString one = OpenFileName(parent, caption);
+  return one.isEmpty() ? QStringList() : QStringList{one};
+}
+
+QStringList DialogPrompts::OpenFileNames(QWidget* parent, const QString& caption) {
+  return QFileDialog::getOpenFileNames(parent, caption, QString(),
+                                       QStringLiteral("文書 (*.ktr);;全てのファイル (*)"));
+}
+
 QString DialogPrompts::SaveFileName(QWidget* parent, const QString& caption,
                                     const QString& suggestion, const QString& filter) {
   QFileDialog dialog(parent, caption, suggestion, filter);

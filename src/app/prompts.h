@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -23,6 +24,9 @@ class Prompts {
   virtual SaveAnswer AskSaveChanges(QWidget* parent, const QString& documentName) = 0;
   // Empty when cancelled.
   virtual QString OpenFileName(QWidget* parent, const QString& caption) = 0;
+  // Several documents chosen in one dialog; empty when cancelled. Unless a
+  // prompt knows better, one document asked for the usual way.
+  virtual QStringList OpenFileNames(QWidget* parent, const QString& caption);
   virtual QString SaveFileName(QWidget* parent, const QString& caption, const QString& suggestion,
                                const QString& filter) = 0;
 };
@@ -34,6 +38,7 @@ class DialogPrompts : public Prompts {
   void Problem(QWidget* parent, const QString& text, const QString& details) override;
   SaveAnswer AskSaveChanges(QWidget* parent, const QString& documentName) override;
   QString OpenFileName(QWidget* parent, const QString& caption) override;
+  QStringList OpenFileNames(QWidget* parent, const QString& caption) override;
   QString SaveFileName(QWidget* parent, const QString& caption, const QString& suggestion,
                        const QString& filter) override;
 };

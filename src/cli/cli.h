@@ -59,5 +59,7 @@ int ScoresCommand(Args& args);
 int SummaryCommand(Args& args);
 int StatementsCommand(Args& args);
 int ImportStatementsCommand(Args& args);
+int CompareCommand(Args& args);
+int TrendCommand(Args& args);
 
 }  // namespace ktr::cli

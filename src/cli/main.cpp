@@ -35,6 +35,12 @@ constexpr CommandEntry kCommands[] = {
     {"import-statements", ktr::cli::ImportStatementsCommand,
      "import-statements FILE CSV OUT [--period base|prior1|prior2] [--unit yen|thousand]\n"
      "      決算書の CSV を取り込んだ文書ファイルを作成"},
+    {"compare", ktr::cli::CompareCommand,
+     "compare OLD NEW [--pdf OUT | --csv] [--rules 2008|R5.8|R8.7] [--old-layout]\n"
+     "      二つの期の評点を比べる (前期比較表)"},
+    {"trend", ktr::cli::TrendCommand,
+     "trend FILE... [--pdf OUT | --csv] [--rules 2008|R5.8|R8.7] [--old-layout]\n"
+     "      審査基準日の順に最高の P の推移を出力"},
 };
 
 void PrintHelp() {

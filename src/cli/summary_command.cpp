@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "cli/cli.h"
+#include "cli/rules_option.h"
 #include "platform/cp932.h"
 #include "scoring/score_sheet.h"
 
@@ -17,13 +18,6 @@ struct Row {
   int bestCombination;
   std::array<std::int32_t, kCombinationCount> p;
 };
-
-std::string CsvField(const std::string& s) {
-  if (s.find_first_of(",\"\n") == std::string::npos) return s;
-  std::string q = "\"";
-  for (char c : s) q += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return q + "\"";
-}
 
 // The short name of a combination: the label up to its opening parenthesis.
 std::string CombinationName(int combination) {
