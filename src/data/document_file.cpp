@@ -74,8 +74,11 @@ class LoadingArchive {
   std::size_t position() const { return pos_; }
   // Whether what was read could come from the entry dialogs: at least one
   // whole field, and control bytes in no more than a stray text or two.
-  bool readLikeARecord() const {
-    return fieldsRead_ > 0 && textsWithControl_ < kForeignControlTexts;
+  // A file that did not read whole gets no such allowance: nothing of it
+  // opens anyway.
+  bool readLikeARecord(bool whole) const {
+    const int allowed = whole ? kForeignControlTexts - 1 : 0;
+    return fieldsRead_ > 0 && textsWithControl_ <= allowed;
   }
 
   void Int(const char* name, std::int32_t& v, int slot) {
@@ -191,10 +194,10 @@ Reading ReadAndJudge(const std::uint8_t* data, std::size_t size, FileLayout layo
   CInputData record;
   LoadingArchive ar(data, size);
   WalkRecordFields(ar, record, layout);
-  if (ar.failed()) return {MakeUnexpected(ar.error()), ar.readLikeARecord()};
+  if (ar.failed()) return {MakeUnexpected(ar.error()), ar.readLikeARecord(false)};
   auto block = ReadExtensionBlock(data, size, ar.position(), record.extension);
-  if (!block) return {MakeUnexpected(block.error()), ar.readLikeARecord()};
-  return {std::move(record), ar.readLikeARecord()};
+  if (!block) return {MakeUnexpected(block.error()), ar.readLikeARecord(false)};
+  return {std::move(record), ar.readLikeARecord(true)};
 }
 
 // Why a file did not read as expected, in the terms of what the user can do.
