@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/entry_fields.h"
 #include "platform/recording_dc.h"
 #include "view/report_view.h"
 
@@ -20,55 +21,8 @@ CInputData EveryAmountTenDigits(RuleSetId rules) {
   CInputData r;
   r.nameEntered = r.socialEntered = r.financeEntered = 1;
   r.extension.ruleSet = rules;
-  for (std::string* amount : {&r.currentAssets,
-                              &r.fixedAssets,
-                              &r.currentLiabilities,
-                              &r.fixedLiabilities,
-                              &r.retainedEarnings,
-                              &r.equityBase,
-                              &r.equityPrior1,
-                              &r.totalCapitalBase,
-                              &r.totalCapitalPrior1,
-                              &r.sales,
-                              &r.grossProfit,
-                              &r.operatingProfitBase,
-                              &r.operatingProfitPrior1,
-                              &r.ordinaryProfitBase,
-                              &r.ordinaryProfitPrior1,
-                              &r.depreciationBase,
-                              &r.depreciationPrior1,
-                              &r.interestPaid,
-                              &r.interestDividendsReceived,
-                              &r.corporateTaxBase,
-                              &r.corporateTaxPrior1,
-                              &r.notesReceivableBase,
-                              &r.notesReceivablePrior1,
-                              &r.notesReceivablePrior2,
-                              &r.workReceivablesBase,
-                              &r.workReceivablesPrior1,
-                              &r.workReceivablesPrior2,
-                              &r.workInProgressBase,
-                              &r.workInProgressPrior1,
-                              &r.workInProgressPrior2,
-                              &r.materialsBase,
-                              &r.materialsPrior1,
-                              &r.materialsPrior2,
-                              &r.notesPayableBase,
-                              &r.notesPayablePrior1,
-                              &r.notesPayablePrior2,
-                              &r.workPayablesBase,
-                              &r.workPayablesPrior1,
-                              &r.workPayablesPrior2,
-                              &r.advancesReceivedBase,
-                              &r.advancesReceivedPrior1,
-                              &r.advancesReceivedPrior2,
-                              &r.doubtfulAllowanceBase,
-                              &r.doubtfulAllowancePrior1,
-                              &r.doubtfulAllowancePrior2,
-                              &r.capital,
-                              &r.researchCost}) {
-    *amount = kTenDigits;
-  }
+  for (const FinanceItem& item : kFinanceItems) r.*item.field = kTenDigits;
+  r.capital = r.researchCost = kTenDigits;
   r.workTypeEntered[0] = 1;
   r.completedWorkBase[0] = r.completedWorkPrior1[0] = r.completedWorkPrior2[0] = kTenDigits;
   r.primeWorkBase[0] = r.primeWorkPrior1[0] = kTenDigits;
