@@ -168,7 +168,7 @@ QVariant ClientListModel::data(const QModelIndex& index, int role) const {
 QVariant ClientListModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
   static const char* const kTitles[ColumnCount] = {
-      "商号", "審査基準日", "審査基準", "ファイル", "ファイル日時", "状態", "工事種類と最高Ｐ"};
+      "商号", "審査基準日", "審査基準", "工事種類と最高Ｐ", "ファイル", "ファイル日時", "状態"};
   if (section < 0 || section >= ColumnCount) return {};
   return QString::fromUtf8(kTitles[section]);
 }

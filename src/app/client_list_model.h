@@ -32,7 +32,9 @@ class ClientListModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  enum Column { Company, BaseDate, Rules, File, Modified, Problem, WorkTypes, ColumnCount };
+  // The best P comes before the file's particulars, so that it shows without
+  // scrolling.
+  enum Column { Company, BaseDate, Rules, WorkTypes, File, Modified, Problem, ColumnCount };
   // The value columns sort by (dates as numbers, times as times).
   static constexpr int kSortRole = Qt::UserRole;
   static constexpr int kPathRole = Qt::UserRole + 1;
