@@ -162,6 +162,22 @@ std::string BestText(std::int32_t p, int combination) {
   return std::to_string(p) + " " + J("表") + std::to_string(combination + 1);
 }
 
+// Where column k of a work-type row may begin: clear of the row's kind
+// (前期, 今期, 増減) or of the column before it.
+int ColumnLeft(Dc& dc, std::size_t k) {
+  constexpr int kGap = 60;
+  if (k == 0) return kKindX + MeasurePeriodText(dc, J("増減")) + kGap;
+  return kWorkRights[k - 1] + kGap;
+}
+
+// Right-aligned at `right`, in a smaller size where the figure would
+// otherwise reach into the column on its left.
+void PutFittedRight(Dc& dc, const std::string& text, int left, int right, int y) {
+  int size = kPeriodTextSize;
+  while (size > 1 && MeasurePeriodText(dc, text, size) > right - left) --size;
+  PutPeriodTextRight(dc, text, right, y, size);
+}
+
 void DrawWorkTypeBlock(Dc& dc, const WorkTypeComparison& w, int y) {
   PutPeriodText(dc, Sjis(ScoredWorkType(w.slot).tableLabel), kPeriodLeft, y);
   const std::array<const ScorePair*, 10> figures{&w.twoYearAverage, &w.threeYearAverage,
@@ -176,17 +192,21 @@ void DrawWorkTypeBlock(Dc& dc, const WorkTypeComparison& w, int y) {
     const bool entered = row == 0 ? w.enteredBefore : row == 1 ? w.enteredAfter : true;
     for (std::size_t k = 0; k < figures.size(); ++k) {
       const ScorePair& f = *figures[k];
+      const bool amount = k < 2;  // the averages of completed work, in thousands of yen
+      const auto figure = [amount](std::int32_t v) {
+        return amount ? GroupedAmount(v) : std::to_string(v);
+      };
       const std::string text = !entered   ? J("－")
-                               : row == 0 ? std::to_string(f.before)
-                               : row == 1 ? std::to_string(f.after)
-                                          : ChangeText(f.Change());
-      PutPeriodTextRight(dc, text, kWorkRights[k], rowY);
+                               : row == 0 ? figure(f.before)
+                               : row == 1 ? figure(f.after)
+                                          : ChangeText(f.Change(), amount);
+      PutFittedRight(dc, text, ColumnLeft(dc, k), kWorkRights[k], rowY);
     }
     const std::string best = !entered   ? J("－")
                              : row == 0 ? BestText(w.bestP.before, w.bestCombinationBefore)
                              : row == 1 ? BestText(w.bestP.after, w.bestCombinationAfter)
                                         : ChangeText(w.bestP.Change());
-    PutPeriodTextRight(dc, best, kWorkRights.back(), rowY);
+    PutFittedRight(dc, best, ColumnLeft(dc, figures.size()), kWorkRights.back(), rowY);
   }
   DrawHLine(dc, kPeriodLeft, y - 3 * kWorkRowStep + 10, kPeriodRight - kPeriodLeft, 0);
 }

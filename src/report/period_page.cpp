@@ -53,11 +53,21 @@ void PutPeriodTextRight(Dc& dc, std::string_view cp932, int right, int y, int si
   PutPeriodText(dc, cp932, right - MeasurePeriodText(dc, cp932, size), y, size);
 }
 
-std::string ChangeText(std::int64_t change) {
+std::string GroupedAmount(std::int64_t amount) {
+  const std::uint64_t magnitude =
+      amount < 0 ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
+  std::string digits = std::to_string(magnitude);
+  for (auto at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, 1, ',');
+  return amount < 0 ? "-" + digits : digits;
+}
+
+std::string ChangeText(std::int64_t change, bool grouped) {
   if (change == 0) return Arrowed("→", "0");
   const std::uint64_t magnitude =
       change < 0 ? 0 - static_cast<std::uint64_t>(change) : static_cast<std::uint64_t>(change);
-  return Arrowed(change > 0 ? "↑" : "↓", std::to_string(magnitude));
+  const std::string text =
+      grouped ? GroupedAmount(static_cast<std::int64_t>(magnitude)) : std::to_string(magnitude);
+  return Arrowed(change > 0 ? "↑" : "↓", text);
 }
 
 std::string IndicatorText(double value) {

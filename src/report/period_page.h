@@ -31,8 +31,12 @@ void PutPeriodTextRight(Dc& dc, std::string_view cp932, int right, int y,
                         int size = kPeriodTextSize);
 int MeasurePeriodText(Dc& dc, std::string_view cp932, int size = kPeriodTextSize);
 
-// "↑12", "↓3" or "→0" (CP932): the direction of a change and its size.
-std::string ChangeText(std::int64_t change);
+// An amount in thousands of yen with a "," every three digits, as the tables
+// print amounts.
+std::string GroupedAmount(std::int64_t amount);
+// "↑12", "↓3" or "→0" (CP932): the direction of a change and its size,
+// grouped like an amount when asked.
+std::string ChangeText(std::int64_t change, bool grouped = false);
 // The same for an indicator, to three decimals.
 std::string ChangeText(double before, double after);
 // An indicator to three decimals.

@@ -67,6 +67,33 @@ TEST(ComparisonSheets, EveryWorkTypeOnceAndEverythingInsideTheSheets) {
   }
 }
 
+// The largest averages a document can hold, grouped, still leave every
+// figure of a work-type row clear of its neighbours.
+TEST(ComparisonSheets, LargestAmountsKeepTheirColumns) {
+  CInputData before = Company("甲建設", "R6.3.31", 1);
+  CInputData after = Company("甲建設", "R7.3.31", 1);
+  before.completedWorkBase[0] = before.completedWorkPrior1[0] = "-2147483648";
+  after.completedWorkBase[0] = after.completedWorkPrior1[0] = after.completedWorkPrior2[0] =
+      "2147483647";
+  const ComparisonPage page = MakeComparisonPage(before, after, Rules2008());
+  RecordingDc dc(true);
+  DrawComparisonSheet(dc, page, 1);
+  ExpectInsideTheSheet(dc, "largest ");
+  EXPECT_NE(dc.FindText("2,147,483,647"), nullptr);
+  const auto texts = dc.Texts();
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    for (std::size_t j = i + 1; j < texts.size(); ++j) {
+      const Drawn& a = texts[i];
+      const Drawn& b = texts[j];
+      if (a.at().y != b.at().y) continue;
+      const int aRight = a.at().x + FixedMetricsExtent(a.text, a.font.size).width;
+      const int bRight = b.at().x + FixedMetricsExtent(b.text, b.font.size).width;
+      EXPECT_TRUE(aRight <= b.at().x || bRight <= a.at().x)
+          << Cp932ToUtf8Lossy(a.text) << " / " << Cp932ToUtf8Lossy(b.text);
+    }
+  }
+}
+
 TEST(ComparisonSheets, NamesTheRulesAndWarnsOfAnotherCompanyOrAReversedOrder) {
   struct Case {
     const char* before;
@@ -98,7 +125,13 @@ TEST(ChangeText, ArrowAndSize) {
   const std::pair<std::int64_t, const char*> cases[] = {
       {12, "↑12"}, {-3, "↓3"}, {0, "→0"}, {-4294967296LL, "↓4294967296"}};
   for (const auto& [change, text] : cases) EXPECT_EQ(Cp932ToUtf8Lossy(ChangeText(change)), text);
-  EXPECT_EQ(Cp932ToUtf8Lossy(ChangeText(1.2345, 1.2345)), "→0.000");
+  const std::pair<std::int64_t, const char*> grouped[] = {
+      {1234567, "↑1,234,567"}, {-999, "↓999"}, {-4294967296LL, "↓4,294,967,296"}};
+  for (const auto& [change, text] : grouped) {
+    EXPECT_EQ(Cp932ToUtf8Lossy(ChangeText(change, true)), text);
+  }
+  EXPECT_EQ(GroupedAmount(-1000), "-1,000");
+  EXPECT_EQ(ChangeText(1.2345, 1.2345), S("→0.000"));
   EXPECT_EQ(Cp932ToUtf8Lossy(ChangeText(0.5, 0.25)), "↓0.250");
 }
 
