@@ -6,6 +6,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -90,7 +91,13 @@ SheetWindow::SheetWindow(const QString& title, int sheetCount, SheetDrawer draw,
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(buttons);
   layout->addWidget(scroll_);
-  resize(880, 760);
+  // A sheet's width, and as much of its height as a 1024 x 768 screen leaves
+  // room for with the window's frame.
+  QSize size(880, 700);
+  if (const QScreen* screen = this->screen()) {
+    size = size.boundedTo(screen->availableGeometry().size() - QSize(24, 68));
+  }
+  resize(size);
 }
 
 std::optional<QString> SheetWindow::WritePdfFile(const QString& path) const {

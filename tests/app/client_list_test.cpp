@@ -220,6 +220,8 @@ class ClientListTest : public QObject {
 
     SheetWindow* trend = frame->ShowTrend({In("yamabuki-r7.ktr"), In("yamabuki-r6.ktr")});
     QVERIFY(trend);
+    // Like every dialog, on a 1024 x 768 screen with its frame.
+    QVERIFY(trend->width() <= 1000 && trend->height() <= 700);
     QCOMPARE(trend->objectName(), QStringLiteral("trendWindow"));
     trend->close();
 
