@@ -34,6 +34,7 @@ constexpr CommandEntry kCommands[] = {
      "で取り込み用のひな形)"},
     {"import-statements", ktr::cli::ImportStatementsCommand,
      "import-statements FILE CSV OUT [--period base|prior1|prior2] [--unit yen|thousand]\n"
+     "      [--old-layout]\n"
      "      決算書の CSV を取り込んだ文書ファイルを作成"},
     {"compare", ktr::cli::CompareCommand,
      "compare OLD NEW [--pdf OUT | --csv] [--rules 2008|R5.8|R8.7] [--old-layout]\n"
