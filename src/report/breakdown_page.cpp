@@ -30,6 +30,7 @@ struct Row {
   const char* label;            // UTF-8
   std::array<Value, 3> values;  // nullptr: an empty cell
   bool subtotal = false;
+  bool capitalLoansOnly = false;  // shown only for a document with counted capital-type loans
 };
 
 struct Block {
@@ -67,6 +68,10 @@ constexpr std::array<Value, 3> Sums() {
 
 using S = ScoreInputs;
 
+// The capital-type loans the rules count are part of 自己資本 (and were taken
+// off 固定負債): the rows of a document with such loans say how much.
+std::int64_t CountedCapitalLoans(const ScoreInputs& in) { return in.capitalLoansCounted; }
+
 constexpr Row kBalanceRows[] = {
     {"流動資産", {Get<&S::currentAssets>}},
     {"固定資産", {Get<&S::fixedAssets>}},
@@ -74,22 +79,7 @@ constexpr Row kBalanceRows[] = {
     {"固定負債", {Get<&S::fixedLiabilities>}},
     {"利益余剰金", {Get<&S::retainedEarnings>}},
     {"自己資本", {Get<&S::equityBase>, Get<&S::equityPrior1>, Get<&S::averageEquity>}},
-    {"総資本",
-     {Get<&S::totalCapitalBase>, Get<&S::totalCapitalPrior1>, Get<&S::averageTotalCapital>}},
-};
-
-// The capital-type loans the rules count are part of 自己資本 (and were taken
-// off 固定負債): the rows of a document with such loans say how much.
-std::int64_t CountedCapitalLoans(const ScoreInputs& in) { return in.capitalLoansCounted; }
-
-constexpr Row kBalanceRowsWithLoans[] = {
-    {"流動資産", {Get<&S::currentAssets>}},
-    {"固定資産", {Get<&S::fixedAssets>}},
-    {"流動負債", {Get<&S::currentLiabilities>}},
-    {"固定負債", {Get<&S::fixedLiabilities>}},
-    {"利益余剰金", {Get<&S::retainedEarnings>}},
-    {"自己資本", {Get<&S::equityBase>, Get<&S::equityPrior1>, Get<&S::averageEquity>}},
-    {"　うち資本性借入金", {CountedCapitalLoans}},
+    {"　うち資本性借入金", {CountedCapitalLoans}, false, true},
     {"総資本",
      {Get<&S::totalCapitalBase>, Get<&S::totalCapitalPrior1>, Get<&S::averageTotalCapital>}},
 };
@@ -134,7 +124,7 @@ void PutAt(Dc& dc, const PageState& state, const std::string& text, int x, int r
 }
 
 // Returns the top of the block's last row.
-int DrawBlock(Dc& dc, PageState& state, const Block& block, int x0, int firstRow) {
+int DrawBlock(Dc& dc, PageState& state, const Block& block, bool loans, int x0, int firstRow) {
   const int headingRow = firstRow + 2 * kRow;
   const int columnRow = firstRow + kRow;
   PutText(dc, Sjis(block.heading), state.sizes.table, x0, headingRow - kTextInset, FaceGothic,
@@ -149,6 +139,7 @@ int DrawBlock(Dc& dc, PageState& state, const Block& block, int x0, int firstRow
   DrawHLine(dc, x0, columnRow - kRow, kPageWidth, state.layout.mediumPen);
   int rowTop = firstRow;
   for (const Row& row : block.rows) {
+    if (row.capitalLoansOnly && !loans) continue;
     if (row.subtotal) {
       FillRectOutlined(dc, x0, rowTop, x0 + kPageWidth, rowTop - kRow, 1, kYellow);
     }
@@ -184,10 +175,9 @@ void DrawBreakdownPage(Dc& dc, PageState& state) {
   const Rules& rules = *state.scores.rules;
   const bool loans = !rules.capitalLoanShares.empty() && !state.inputs.capitalLoans.empty();
   int lastRow = 0;
-  for (Block block : kBlocks) {
-    if (loans && block.rows.data() == kBalanceRows) block.rows = kBalanceRowsWithLoans;
+  for (const Block& block : kBlocks) {
     const int firstRow = block.gapAbove == 0 ? y0 - p : lastRow - block.gapAbove * p - 2 * kRow;
-    lastRow = DrawBlock(dc, state, block, x0, firstRow);
+    lastRow = DrawBlock(dc, state, block, loans, x0, firstRow);
   }
   state.sizes.table = savedSize;
 }
