@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/ktr_doc.h"
+#include "data/csv_text.h"
 #include "data/document_file.h"
 #include "platform/cp932.h"
 #include "platform/qt/qt_text.h"
@@ -28,25 +29,13 @@ QString WorkTypesWithBestP(const CInputData& record, const Rules& rules) {
   ScoreSheet sheet;
   RecomputeScores(record, rules, in, sheet);
   QStringList parts;
-  for (int slot : kScoredSlotsInCodeOrder) {
-    if (slot == kDemolitionSlot && !rules.demolitionWorkType) continue;
+  for (int slot : EnteredScoredSlots(in, rules)) {
     const auto s = static_cast<std::size_t>(slot);
-    if (!in.workTypes[s].entered) continue;
     parts << Utf8ToQString(std::string(WorkTypeCode(slot)) + " " +
                            std::string(ScoredWorkType(slot).tableLabel)) +
                  QStringLiteral(" P=%1").arg(sheet.workTypes[s].bestP);
   }
   return parts.join(QStringLiteral("、"));
-}
-
-QString CsvField(const QString& s) {
-  if (!s.contains(QLatin1Char(',')) && !s.contains(QLatin1Char('"')) &&
-      !s.contains(QLatin1Char('\n'))) {
-    return s;
-  }
-  QString quoted = s;
-  quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-  return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
 }  // namespace
@@ -186,7 +175,7 @@ QByteArray ClientListModel::Csv() const {
         e.company, e.baseDateText, e.rules, e.workTypes, e.modified.toString(Qt::ISODate),
         e.path,    e.problem};
     QStringList quoted;
-    for (const QString& f : fields) quoted << CsvField(f);
+    for (const QString& f : fields) quoted << Utf8ToQString(CsvField(f.toStdString()));
     csv += quoted.join(QLatin1Char(',')) + QLatin1Char('\n');
   }
   return QByteArray("\xEF\xBB\xBF") + csv.toUtf8();

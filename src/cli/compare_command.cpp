@@ -4,6 +4,7 @@
 
 #include "cli/cli.h"
 #include "cli/rules_option.h"
+#include "data/csv_text.h"
 #include "platform/cp932.h"
 #include "report/comparison_page.h"
 #include "report/period_page.h"

@@ -14,11 +14,4 @@ std::optional<const Rules*> ChosenRules(const std::optional<std::string>& key) {
   return rules;
 }
 
-std::string CsvField(const std::string& s) {
-  if (s.find_first_of(",\"\n") == std::string::npos) return s;
-  std::string q = "\"";
-  for (char c : s) q += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return q + "\"";
-}
-
 }  // namespace ktr::cli

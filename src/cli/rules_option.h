@@ -12,7 +12,4 @@ namespace ktr::cli {
 // message) when it names no rule set.
 std::optional<const Rules*> ChosenRules(const std::optional<std::string>& key);
 
-// A CSV field, quoted when it holds a comma, quote or line break.
-std::string CsvField(const std::string& s);
-
 }  // namespace ktr::cli

@@ -81,12 +81,7 @@ Json SheetJson(const ScoreInputs& in, const ScoreSheet& s) {
   }
   j["adviceWorkTypes"] = advice;
   Json types = Json::array();
-  for (int slot : kScoredSlotsInCodeOrder) {
-    if (slot == kDemolitionSlot && !rules.demolitionWorkType) continue;
-    if (in.workTypes[static_cast<std::size_t>(slot)].entered) {
-      types.push_back(WorkTypeJson(slot, s));
-    }
-  }
+  for (int slot : EnteredScoredSlots(in, rules)) types.push_back(WorkTypeJson(slot, s));
   j["workTypes"] = types;
   return j;
 }

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "cli/cli.h"
-#include "cli/rules_option.h"
+#include "data/csv_text.h"
 #include "platform/cp932.h"
 #include "scoring/score_sheet.h"
 
@@ -67,9 +67,7 @@ int SummaryCommand(Args& args) {
     RecomputeScores(*record, DocumentRules(*record), in, sheet);
     const std::string company = Cp932ToUtf8Lossy(record->companyName);
     const std::string rules(sheet.rules->label);
-    for (int slot : kScoredSlotsInCodeOrder) {
-      if (!in.workTypes[static_cast<std::size_t>(slot)].entered) continue;
-      if (slot == kDemolitionSlot && !sheet.rules->demolitionWorkType) continue;
+    for (int slot : EnteredScoredSlots(in, *sheet.rules)) {
       const auto& w = sheet.workTypes[static_cast<std::size_t>(slot)];
       rows.push_back({path, company, rules, std::string(WorkTypeCode(slot)),
                       std::string(ScoredWorkType(slot).tableLabel), w.bestP, w.bestCombination,

@@ -125,4 +125,11 @@ Expected<std::string, std::string> ReadCsvFile(const std::string& path) {
   return bytes;
 }
 
+std::string CsvField(std::string_view text) {
+  if (text.find_first_of(",\"\n") == std::string_view::npos) return std::string(text);
+  std::string quoted = "\"";
+  for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + "\"";
+}
+
 }  // namespace ktr

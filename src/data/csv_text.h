@@ -33,4 +33,7 @@ Expected<std::vector<CsvRow>, CsvError> ReadCsvRows(std::string_view bytes);
 // The whole file, or a message naming it.
 Expected<std::string, std::string> ReadCsvFile(const std::string& path);
 
+// A field to write, quoted when it holds a comma, quote or line break.
+std::string CsvField(std::string_view text);
+
 }  // namespace ktr

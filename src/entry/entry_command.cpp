@@ -61,7 +61,7 @@ bool RunEntryCommand(int commandId, CInputData& record, QWidget* parent,
   }
   const WorkTypeDialog* design = FindWorkTypeDialog(commandId);
   if (!design) return false;
-  if (design->slot == kDemolitionSlot && !rules.demolitionWorkType) return false;
+  if (!ScoresWorkType(rules, design->slot)) return false;
   CItemDlg dialog(working, *design, rules, parent);
   return Transact(dialog, working, record, run, [design](const WorkTypeEntry& e, CInputData& r) {
     ApplyWorkTypeEntry(e, *design, r);

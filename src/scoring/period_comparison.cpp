@@ -72,7 +72,7 @@ PeriodComparison ComparePeriods(const ScoreInputs& inBefore, const ScoreSheet& b
   c.wTwoYear = Pair(before.wTwoYear, after.wTwoYear);
   c.wThreeYear = Pair(before.wThreeYear, after.wThreeYear);
   for (int slot : kScoredSlotsInCodeOrder) {
-    if (slot == kDemolitionSlot && !rules.demolitionWorkType) continue;
+    if (!ScoresWorkType(rules, slot)) continue;
     const auto s = static_cast<std::size_t>(slot);
     const bool b = inBefore.workTypes[s].entered;
     const bool a = inAfter.workTypes[s].entered;

@@ -25,7 +25,7 @@ void ComputeAverages(const ScoreInputs& in, const Rules& rules, ScoreSheet& s) {
   for (int w = 0; w < kScoredWorkTypeCount; ++w) {
     const WorkTypeInputs& t = in.workTypes[static_cast<std::size_t>(w)];
     if (!t.entered) continue;
-    if (w == kDemolitionSlot && !rules.demolitionWorkType) continue;
+    if (!ScoresWorkType(rules, w)) continue;
     WorkTypeScores& ws = s.workTypes[static_cast<std::size_t>(w)];
     const bool subType = IsSubType(w);
     if (w != kOtherWorkTypeSlot && !subType) {
@@ -123,5 +123,15 @@ void RecomputeScores(const CInputData& record, const Rules& rules, ScoreInputs& 
 }
 
 const Rules& DocumentRules(const CInputData& record) { return RulesFor(record.extension.ruleSet); }
+
+std::vector<int> EnteredScoredSlots(const ScoreInputs& in, const Rules& rules) {
+  std::vector<int> slots;
+  for (int slot : kScoredSlotsInCodeOrder) {
+    if (in.workTypes[static_cast<std::size_t>(slot)].entered && ScoresWorkType(rules, slot)) {
+      slots.push_back(slot);
+    }
+  }
+  return slots;
+}
 
 }  // namespace ktr

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "data/record_extension.h"
+#include "data/work_types.h"
 #include "scoring/indicators.h"
 #include "scoring/score_tables.h"
 
@@ -158,6 +159,12 @@ struct Rules {
   AdviceCeilings ceilings;
   std::int32_t whatIfProfitRate;  // percent of extra sales taken as extra profit
 };
+
+// Whether the rules score the work type of a slot at all: 解体 has a slot of
+// its own that only some rules score.
+constexpr bool ScoresWorkType(const Rules& rules, int slot) {
+  return slot != kDemolitionSlot || rules.demolitionWorkType;
+}
 
 // "P = 0.25X1 + 0.15X2 + 0.20Y + 0.25Z + 0.15W" for the rules' weights (UTF-8).
 std::string FormulaLine(const Rules& rules);

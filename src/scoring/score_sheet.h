@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "data/input_data.h"
 #include "scoring/indicators.h"
@@ -103,6 +104,10 @@ void RecomputeScores(const CInputData& record, const Rules& rules, ScoreInputs& 
 
 // The rules the document says it is scored by.
 const Rules& DocumentRules(const CInputData& record);
+
+// The slots of the work types the snapshot has entered and the rules score,
+// in the order of their codes: the rows of every list of a document's P.
+std::vector<int> EnteredScoredSlots(const ScoreInputs& in, const Rules& rules);
 
 // The parts of W with the accountant points of the given total average.
 SocialScores WParts(const ScoreSheet& sheet, const TableScore& w5);

@@ -57,10 +57,8 @@ ScoreTrend MakeScoreTrend(std::span<const TrendDocument> documents, const Rules*
     p.x2Average = sheet.x2Average;
     p.wTwoYear = sheet.wTwoYear;
     p.wThreeYear = sheet.wThreeYear;
-    for (int slot : kScoredSlotsInCodeOrder) {
-      if (slot == kDemolitionSlot && !trend.rules->demolitionWorkType) continue;
+    for (int slot : EnteredScoredSlots(in, *trend.rules)) {
       const auto s = static_cast<std::size_t>(slot);
-      if (!in.workTypes[s].entered) continue;
       p.entered[s] = anyEntered[s] = true;
       p.bestP[s] = sheet.workTypes[s].bestP;
     }
